@@ -1,0 +1,140 @@
+#include <vantrel/Button.h>
+
+#include <allegro.h>
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+// x + width, or y + height, held at the int range instead of overflowing.
+int saturatingSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    if (sum > INT_MAX) {
+        return INT_MAX;
+    }
+    if (sum < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<int>(sum);
+}
+
+// Destroys a bitmap loaded by a button, unless Allegro has already been shut down: destroy_bitmap()
+// dereferences the system driver, which allegro_exit() clears.
+void releaseLoadedImage(BITMAP* image) {
+    if (system_driver != nullptr) {
+        destroy_bitmap(image);
+    }
+}
+
+std::shared_ptr<BITMAP> loadImage(const std::string& fileName) {
+    BITMAP* image = load_bitmap(fileName.c_str(), nullptr);
+    if (image == nullptr) {
+        return nullptr;
+    }
+    return std::shared_ptr<BITMAP>(image, releaseLoadedImage);
+}
+
+bool inside(const Button& b) {
+    return b.x <= mouse_x && mouse_x <= b.x2 && b.y <= mouse_y && mouse_y <= b.y2;
+}
+
+// Whether the image pixel under the pointer is the mask colour. The offset from the button's
+// corner is taken in 64 bits; one outside the int range is outside the image.
+bool overMaskPixel(const Button& b) {
+    if (b.image == nullptr) {
+        return false;
+    }
+    const long long dx = static_cast<long long>(mouse_x) - b.x;
+    const long long dy = static_cast<long long>(mouse_y) - b.y;
+    if (dx < INT_MIN || dx > INT_MAX || dy < INT_MIN || dy > INT_MAX) {
+        return false;
+    }
+    return getpixel(b.image, static_cast<int>(dx), static_cast<int>(dy)) == makecol(255, 0, 255);
+}
+
+}  // namespace
+
+Button::Button(int id, int x, int y, int width, int height, BITMAP* image)
+    : id(id),
+      enabled(true),
+      x(x),
+      y(y),
+      x2(saturatingSum(x, width)),
+      y2(saturatingSum(y, height)),
+      width(width),
+      height(height),
+      image(image),
+      pixelPerfect(false),
+      visible(true),
+      textColor(makecol(255, 255, 255)),
+      showText(false),
+      showBorder(false),
+      borderColor(makecol(255, 255, 255)) {}
+
+Button::Button(int id, int x, int y, int width, int height, std::string fileName)
+    : Button(id, x, y, width, height, static_cast<BITMAP*>(nullptr)) {
+    loadedImage_ = loadImage(fileName);
+    image = loadedImage_.get();
+}
+
+Button::Button(int id, int x, int y, BITMAP* image)
+    : Button(id, x, y, image ? image->w : 0, image ? image->h : 0, image) {}
+
+Button::Button(int id, int x, int y, std::string fileName)
+    : Button(id, x, y, 0, 0, std::move(fileName)) {
+    if (image != nullptr) {
+        width = image->w;
+        height = image->h;
+        x2 = saturatingSum(x, width);
+        y2 = saturatingSum(y, height);
+    }
+}
+
+void Button::draw(BITMAP* dest) const {
+    if (!visible) {
+        return;
+    }
+    if (image != nullptr) {
+        draw_sprite(dest, image, x, y);
+    } else {
+        rect(dest, x, y, x2, y2, borderColor);
+    }
+    if (showBorder) {
+        rect(dest, x, y, x2, y2, borderColor);
+    }
+    if (showText && !text.empty()) {
+        textout_centre_ex(dest, font, text.c_str(), saturatingSum(x, width / 2),
+                          saturatingSum(y, height / 2), textColor, -1);
+    }
+}
+
+int Button::checkClick() const {
+    if (!visible || !enabled) {
+        return 0;
+    }
+    return (mouse_b & 7) != 0 && inside(*this) ? 1 : 0;
+}
+
+int Button::getClick() const {
+    if (!visible || !enabled) {
+        return 0;
+    }
+    if (pixelPerfect && overMaskPixel(*this)) {
+        return 0;
+    }
+    if ((mouse_b & 1) && inside(*this)) {
+        return 1;
+    }
+    if ((mouse_b & 2) && inside(*this)) {
+        return 2;
+    }
+    if ((mouse_b & 4) && inside(*this)) {
+        return 3;
+    }
+    return 0;
+}
+
+int Button::getId() const {
+    return id;
+}
