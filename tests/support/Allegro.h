@@ -1,0 +1,38 @@
+#ifndef VANTREL_TESTS_ALLEGRO_H
+#define VANTREL_TESTS_ALLEGRO_H
+
+#include <allegro.h>
+
+#include <memory>
+#include <string>
+
+namespace testing_support {
+
+struct BitmapDeleter {
+    void operator()(BITMAP* b) const { destroy_bitmap(b); }
+};
+using BitmapPtr = std::unique_ptr<BITMAP, BitmapDeleter>;
+
+// A memory bitmap of the current colour depth, filled with `color`.
+BitmapPtr makeBitmap(int w, int h, int color = 0);
+
+// A copy of `src`, pixel for pixel.
+BitmapPtr copyOf(BITMAP* src);
+
+// Empty when the two bitmaps have the same size, depth and pixels; otherwise a description that
+// names the first differing pixels (at most `limit` of them) with both values.
+std::string differences(BITMAP* actual, BITMAP* expected, int limit = 8);
+
+// Sets the colour depth, and in 8-bit mode Allegro's default palette, so that makecol() and
+// create_bitmap() work in that format.
+void useDepth(int depth);
+
+// Sets Allegro's mouse state as a mouse driver would.
+void setMouse(int x, int y, int buttons);
+
+// A file name in the test's own scratch folder.
+std::string scratchFile(const std::string& name);
+
+}  // namespace testing_support
+
+#endif
