@@ -1,0 +1,28 @@
+# Sourced by the project's scripts: install_deps PACKAGE... installs the Debian packages that are
+# not installed yet, with apt-get (through sudo when not run as root).
+install_deps() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    if ! command -v apt-get >/dev/null 2>&1; then
+        echo "Please install these packages (Debian names): ${missing[*]}" >&2
+        return 1
+    fi
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+# What building the library and its examples needs.
+VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev)
+# What the test suite needs on top.
+VANTREL_TEST_DEPS=(libgtest-dev valgrind binutils)
