@@ -2,9 +2,9 @@
 // runs after the allegro_exit() that install_allegro() registered with atexit(), or may shut
 // Allegro down itself before its buttons go. Either way the process must end cleanly.
 //
-// Usage: AfterExit global|explicit IMAGE-FILE
+// Usage: AfterExit global|explicit|manager IMAGE-FILE
 
-#include <vantrel/Button.h>
+#include <vantrel/GuiManager.h>
 
 #include <allegro.h>
 
@@ -15,6 +15,7 @@
 namespace {
 
 std::vector<Button> globalButtons;
+GuiManager globalManager(nullptr);
 
 }  // namespace
 
@@ -32,7 +33,6 @@ int main(int argc, char** argv) {
     }
 
     Button local(1, 0, 0, argv[2]);
-    std::remove(argv[2]);
     if (local.image == nullptr) {
         return 2;
     }
@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
         globalButtons.push_back(local);
         globalButtons.push_back(local);
         return 0;
+    }
+    if (std::strcmp(argv[1], "manager") == 0) {
+        globalManager.addButton(2, 0, 0, argv[2]);
+        globalManager.addButton(3, 0, 0, 4, 4, argv[2]);
+        return globalManager.buttons.back()->image != nullptr ? 0 : 2;
     }
     if (std::strcmp(argv[1], "explicit") == 0) {
         std::vector<Button> copies(3, local);

@@ -1,10 +1,10 @@
 // The public headers compile as C++11 without Allegro's own header.
-#include <vantrel/Button.h>
+#include <vantrel/GuiManager.h>
 
 #if __cplusplus != 201103L
 #error "this file checks the headers in C++11"
 #endif
 
 int headersCompileAsCxx11() {
-    return sizeof(Button) > 0 ? 0 : 1;
+    return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 ? 0 : 1;
 }

@@ -1,5 +1,5 @@
-// A host built against the installed package: it draws a button and presses it.
-#include <vantrel/Button.h>
+// A host built against the installed package: it draws a frame of buttons and presses one.
+#include <vantrel/GuiManager.h>
 
 #include <allegro.h>
 
@@ -14,19 +14,21 @@ int main() {
     BITMAP* frame = create_bitmap(64, 48);
     clear_bitmap(frame);
 
-    Button ok(1, 10, 10, 40, 20, nullptr);
-    ok.text = "OK";
-    ok.showText = true;
-    ok.draw(frame);
+    GuiManager gui(frame);
+    gui.addButton(1, 10, 10, 40, 20, nullptr);
+    gui.buttons.back()->text = "OK";
+    gui.buttons.back()->showText = true;
+    gui.addButton(2, 30, 25, 20, 10, nullptr);
+    gui.draw();
 
     mouse_x = 50;
     mouse_y = 30;
     mouse_b = 2;
     const bool drawn = getpixel(frame, 50, 30) == makecol(255, 255, 255);
-    const bool pressed = ok.getClick() == 2;
+    const ClickResult pressed = gui.checkButtons();
     destroy_bitmap(frame);
-    if (!drawn || !pressed) {
-        std::printf("drawn %d, pressed %d\n", drawn, pressed);
+    if (!drawn || pressed.id != 2 || pressed.click != 2) {
+        std::printf("drawn %d, pressed %d with %d\n", drawn, pressed.id, pressed.click);
         return 1;
     }
     std::puts("consumer: drawn and pressed");

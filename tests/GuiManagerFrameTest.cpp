@@ -1,0 +1,163 @@
+#include <vantrel/GuiManager.h>
+
+#include <gtest/gtest.h>
+
+#include "support/Allegro.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Frames are checked on memory bitmaps. draw_ex() presents onto Allegro's global `screen`, which a
+// system without graphics mode leaves null, so each test lends it a memory bitmap of its own.
+class FrameTest : public testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        useDepth(GetParam());
+        screen_ = makeBitmap(40, 30, makecol(200, 100, 50));
+        savedScreen_ = screen;
+        screen = screen_.get();
+        buffer_ = makeBitmap(40, 30, makecol(10, 20, 30));
+        red_ = makeBitmap(10, 10, makecol(255, 0, 0));
+        green_ = makeBitmap(10, 10, makecol(0, 255, 0));
+    }
+    void TearDown() override { screen = savedScreen_; }
+
+    BITMAP* savedScreen_ = nullptr;
+    BitmapPtr screen_;
+    BitmapPtr buffer_;
+    BitmapPtr red_;
+    BitmapPtr green_;
+};
+
+TEST_P(FrameTest, DrawPaintsOverWhatTheTargetHeldLaterButtonsOnTop) {
+    BitmapPtr expected = copyOf(buffer_.get());
+    GuiManager gui(buffer_.get());
+    gui.addButton(1, 2, 2, red_.get());
+    gui.addButton(2, 7, 7, green_.get());
+    gui.addButton(3, 0, 0, 5, 5, nullptr);
+    gui.buttons.back()->visible = false;
+    gui.draw();
+
+    rectfill(expected.get(), 2, 2, 11, 11, makecol(255, 0, 0));
+    rectfill(expected.get(), 7, 7, 16, 16, makecol(0, 255, 0));
+    EXPECT_EQ(differences(buffer_.get(), expected.get()), "");
+    EXPECT_EQ(differences(screen_.get(), makeBitmap(40, 30, makecol(200, 100, 50)).get()), "")
+        << "draw() leaves the screen alone";
+}
+
+TEST_P(FrameTest, DrawExClearsComposesAndPresentsTheBuffer) {
+    GuiManager gui(buffer_.get());
+    gui.addButton(1, 2, 2, red_.get());
+    gui.addButton(2, 7, 7, green_.get());
+    gui.draw_ex();
+
+    BitmapPtr frame = makeBitmap(40, 30, 0);
+    rectfill(frame.get(), 2, 2, 11, 11, makecol(255, 0, 0));
+    rectfill(frame.get(), 7, 7, 16, 16, makecol(0, 255, 0));
+    EXPECT_EQ(differences(buffer_.get(), frame.get()), "") << "the buffer holds the frame";
+
+    // The copy is masked: in 8-bit modes colour 0 is the mask, so the cleared background lets the
+    // screen's old pixels show; in true-colour modes it is black and is copied.
+    BitmapPtr presented = makeBitmap(40, 30, makecol(200, 100, 50));
+    draw_sprite(presented.get(), frame.get(), 0, 0);
+    if (GetParam() == 8) {
+        EXPECT_EQ(getpixel(screen_.get(), 30, 20), makecol(200, 100, 50));
+    } else {
+        EXPECT_EQ(getpixel(screen_.get(), 30, 20), 0);
+    }
+    EXPECT_EQ(differences(screen_.get(), presented.get()), "");
+}
+
+TEST_P(FrameTest, DrawExOfAnEmptyListPresentsTheClearedBuffer) {
+    GuiManager gui(buffer_.get());
+    gui.draw_ex();
+    EXPECT_EQ(differences(buffer_.get(), makeBitmap(40, 30, 0).get()), "");
+    const int expected = GetParam() == 8 ? makecol(200, 100, 50) : 0;
+    EXPECT_EQ(differences(screen_.get(), makeBitmap(40, 30, expected).get()), "");
+}
+
+TEST_P(FrameTest, DrawExCopiesASmallerBufferToTheTopLeftCorner) {
+    BitmapPtr small = makeBitmap(8, 6, makecol(1, 1, 1));
+    GuiManager gui(small.get());
+    gui.addButton(1, 0, 0, red_.get());
+    gui.draw_ex();
+
+    BitmapPtr expected = makeBitmap(40, 30, makecol(200, 100, 50));
+    rectfill(expected.get(), 0, 0, 7, 5, makecol(255, 0, 0));
+    EXPECT_EQ(differences(screen_.get(), expected.get()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 32),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "bit";
+                         });
+
+class PollingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        useDepth(32);
+        setMouse(0, 0, 0);
+    }
+    void TearDown() override { setMouse(0, 0, 0); }
+};
+
+// Buttons 1 and 2 overlap on (10..20, 10..20); the pointer is in the overlap unless said otherwise.
+TEST_F(PollingTest, TheLastPressedButtonInListOrderWins) {
+    struct Case {
+        const char* what;
+        int x, y, buttons;
+        bool hideSecond, disableSecond;
+        int id, click;
+    };
+    const Case cases[] = {
+        {"nothing held", 15, 15, 0, false, false, -1, 0},
+        {"overlap, left", 15, 15, 1, false, false, 2, 1},
+        {"overlap, right", 15, 15, 2, false, false, 2, 2},
+        {"overlap, middle", 15, 15, 4, false, false, 2, 3},
+        {"only the first", 5, 5, 1, false, false, 1, 1},
+        {"only the second", 25, 25, 2, false, false, 2, 2},
+        {"outside both", 40, 40, 1, false, false, -1, 0},
+        {"second hidden", 15, 15, 1, true, false, 1, 1},
+        {"second disabled", 15, 15, 4, false, true, 1, 3},
+        {"second hidden, only it under the pointer", 25, 25, 1, true, false, -1, 0},
+    };
+    for (const Case& c : cases) {
+        GuiManager gui(nullptr);
+        gui.addButton(1, 0, 0, 20, 20, nullptr);
+        gui.addButton(2, 10, 10, 20, 20, nullptr);
+        gui.buttons[1]->visible = !c.hideSecond;
+        gui.buttons[1]->enabled = !c.disableSecond;
+        setMouse(c.x, c.y, c.buttons);
+        const ClickResult r = gui.checkButtons();
+        EXPECT_EQ(r.id, c.id) << c.what;
+        EXPECT_EQ(r.click, c.click) << c.what;
+        const ClickResult again = gui.checkButtons();
+        EXPECT_EQ(again.id, r.id) << c.what << ": the same answer while held";
+    }
+}
+
+TEST_F(PollingTest, APinkPixelOnTopLetsTheButtonBeneathWin) {
+    BitmapPtr round = makeBitmap(10, 10, makecol(0, 255, 0));
+    putpixel(round.get(), 0, 0, makecol(255, 0, 255));
+    GuiManager gui(nullptr);
+    gui.addButton(1, 0, 0, 20, 20, nullptr);
+    gui.addButton(2, 5, 5, round.get());
+    gui.buttons.back()->pixelPerfect = true;
+
+    setMouse(5, 5, 1);
+    EXPECT_EQ(gui.checkButtons().id, 1);
+    setMouse(6, 5, 1);
+    EXPECT_EQ(gui.checkButtons().id, 2);
+}
+
+TEST_F(PollingTest, APressedButtonMayItselfBeMinusOne) {
+    GuiManager gui(nullptr);
+    gui.addButton(-1, 0, 0, 10, 10, nullptr);
+    setMouse(5, 5, 2);
+    const ClickResult r = gui.checkButtons();
+    EXPECT_EQ(r.id, -1);
+    EXPECT_EQ(r.click, 2);
+}
+
+}  // namespace
