@@ -1,0 +1,73 @@
+#include "Options.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char* const kUsage =
+    "usage: vantrel-demo [--depth 8|16|32] [--mode draw|draw_ex] [--trace]\n"
+    "                    [--screenshot FILE] [--frames N] [--images FOLDER]\n";
+
+bool readInt(const char* text, int& value) {
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || v < 0 || v > 1000000000L) {
+        return false;
+    }
+    value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        const bool takesValue =
+            std::strcmp(arg, "--depth") == 0 || std::strcmp(arg, "--mode") == 0 ||
+            std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--frames") == 0 ||
+            std::strcmp(arg, "--images") == 0;
+        if (std::strcmp(arg, "--help") == 0) {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        }
+        if (std::strcmp(arg, "--trace") == 0) {
+            options.trace = true;
+            continue;
+        }
+        if (!takesValue) {
+            std::fprintf(stderr, "vantrel-demo: unknown option %s\n%s", arg, kUsage);
+            return false;
+        }
+        if (value == nullptr) {
+            std::fprintf(stderr, "vantrel-demo: %s needs a value\n%s", arg, kUsage);
+            return false;
+        }
+        ++i;
+        bool good = true;
+        if (std::strcmp(arg, "--depth") == 0) {
+            good = readInt(value, options.depth) &&
+                   (options.depth == 8 || options.depth == 16 || options.depth == 32);
+        } else if (std::strcmp(arg, "--mode") == 0) {
+            good = std::strcmp(value, "draw") == 0 || std::strcmp(value, "draw_ex") == 0;
+            options.backBuffer = std::strcmp(value, "draw_ex") == 0;
+        } else if (std::strcmp(arg, "--screenshot") == 0) {
+            options.screenshot = value;
+        } else if (std::strcmp(arg, "--frames") == 0) {
+            good = readInt(value, options.frames);
+        } else {
+            options.images = value;
+        }
+        if (!good) {
+            std::fprintf(stderr, "vantrel-demo: bad value for %s: %s\n%s", arg, value, kUsage);
+            return false;
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) {
+        options.frames = 30;
+    }
+    return true;
+}

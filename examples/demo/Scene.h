@@ -1,0 +1,63 @@
+#ifndef VANTREL_DEMO_SCENE_H
+#define VANTREL_DEMO_SCENE_H
+
+#include <vantrel/GuiManager.h>
+
+#include <memory>
+#include <string>
+
+// Identifiers of the demo's buttons, as the trace reports them.
+enum DemoButton : int {
+    kBackdrop = 0,
+    kBmpFace = 1,
+    kPcxBadge = 2,
+    kHostDrawn = 3,
+    kOutline = 4,
+    kRelease = 5,
+    kBeneath = 6,
+    kRound = 7,
+    kHidden = 8,
+    kDisabled = 9,
+    kUnder = 10,
+    kOver = 11,
+};
+
+// The demo's screen: one manager holding every kind of button the library offers, over a
+// backdrop that carries the title, the key help and the status lines.
+class Scene {
+public:
+    // Lays out the buttons for a screen of `w` by `h`, loading the image files from `imageFolder`.
+    // On failure returns null and sets `error`.
+    static std::unique_ptr<Scene> build(int w, int h, const std::string& imageFolder,
+                                        std::string& error);
+    ~Scene();
+
+    // Draws a whole frame onto the screen, through the back buffer or directly.
+    void drawFrame();
+    // What the mouse presses now.
+    ClickResult poll() const { return gui_.checkButtons(); }
+
+    // Rewrites the status lines on the backdrop.
+    void showStatus(const ClickResult& pressed, int releases);
+
+    void toggleHidden();
+    void toggleDisabled();
+    void toggleBackBuffer();
+    void setBackBuffer(bool on);
+
+    // The demo's state as one line: drawing mode and which buttons are hidden or disabled.
+    std::string describe() const;
+
+private:
+    Scene() : gui_(nullptr) {}
+
+    GuiManager gui_;
+    bool backBuffer_ = true;
+    BITMAP* buffer_ = nullptr;
+    BITMAP* backdrop_ = nullptr;
+    BITMAP* hostFace_ = nullptr;
+    Button* hidden_ = nullptr;
+    Button* disabled_ = nullptr;
+};
+
+#endif

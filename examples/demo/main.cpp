@@ -1,0 +1,184 @@
+// The vantrel demo: a window showing every kind of button, the pressed button and mouse button,
+// and keys that hide, disable and switch the drawing mode. See --help.
+
+#include <allegro.h>
+#include <loadpng.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Options.h"
+#include "Scene.h"
+
+namespace {
+
+const int kWidth = 640;
+const int kHeight = 480;
+
+volatile bool closeRequested = false;
+void onCloseButton() {
+    closeRequested = true;
+}
+END_OF_FUNCTION(onCloseButton)
+
+bool trace = false;
+void traceLine(const std::string& line) {
+    if (trace) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+std::string describe(const ClickResult& r) {
+    return "click id=" + std::to_string(r.id) + " kind=" + std::to_string(r.click);
+}
+
+// The image files beside the program in the build tree, or in the installed data folder.
+std::string defaultImageFolder() {
+    char exe[1024];
+    get_executable_name(exe, sizeof exe);
+    const std::string dir(exe, get_filename(exe) - exe);
+    const std::string candidates[] = {dir + "images", dir + "../share/vantrel/demo"};
+    for (const std::string& c : candidates) {
+        if (exists((c + "/face.bmp").c_str())) {
+            return c;
+        }
+    }
+    return candidates[0];
+}
+
+// 8-bit colour: a palette that holds every colour the demo uses, with palette index 0, the mask
+// colour, bright pink. Pink is then what makecol(255, 0, 255) gives, so the transparent pixels of
+// loaded images are both skipped when drawn and ignored by pixel-perfect buttons.
+RGB_MAP colourTable;
+void setUpPalette() {
+    PALETTE palette;
+    generate_332_palette(palette);
+    set_palette(palette);
+    create_rgb_table(&colourTable, palette, nullptr);
+    rgb_map = &colourTable;
+}
+
+// Saves what the screen shows. True colour is saved as 24-bit, since the PNG writer would take the
+// unused fourth byte of 32-bit pixels for alpha.
+bool saveScreenshot(const std::string& file) {
+    BITMAP* shot = create_bitmap_ex(bitmap_color_depth(screen) == 8 ? 8 : 24, SCREEN_W, SCREEN_H);
+    blit(screen, shot, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    PALETTE palette;
+    get_palette(palette);
+    const bool saved = save_bitmap(file.c_str(), shot, palette) == 0;
+    destroy_bitmap(shot);
+    return saved;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "vantrel-demo: %s\n", message.c_str());
+    return 1;
+}
+
+int run(const Options& options) {
+    if (allegro_init() != 0) {
+        return fail(std::string("cannot start Allegro: ") +
+                    (allegro_error[0] != '\0' ? allegro_error : "no display it can use"));
+    }
+    register_png_file_type();
+    if (install_keyboard() != 0 || install_timer() != 0) {
+        return fail(std::string("cannot install the keyboard and timer: ") + allegro_error);
+    }
+    set_color_depth(options.depth);
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kWidth, kHeight, 0, 0) != 0) {
+        return fail("cannot open a " + std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                    " window in " + std::to_string(options.depth) +
+                    "-bit colour: " + allegro_error);
+    }
+    if (install_mouse() < 0) {
+        return fail("cannot install the mouse");
+    }
+    set_window_title("vantrel demo");
+    LOCK_FUNCTION(onCloseButton);
+    set_close_button_callback(onCloseButton);
+    if (options.depth == 8) {
+        setUpPalette();
+    }
+    // Loaded images keep their transparent pixels transparent in whatever depth the screen has.
+    set_color_conversion(COLORCONV_TOTAL | COLORCONV_KEEP_TRANS);
+
+    std::string error;
+    const std::string folder = options.images.empty() ? defaultImageFolder() : options.images;
+    std::unique_ptr<Scene> scene = Scene::build(kWidth, kHeight, folder, error);
+    if (!scene) {
+        return fail(error);
+    }
+    scene->setBackBuffer(options.backBuffer);
+
+    ClickResult last = {-1, 0};
+    int releases = 0;
+    scene->showStatus(last, releases);
+    traceLine("state " + scene->describe());
+
+    for (int frame = 1; !closeRequested; ++frame) {
+        scene->drawFrame();
+        if (frame == 1) {
+            traceLine("ready");
+        }
+        if (options.frames > 0 && frame >= options.frames) {
+            break;
+        }
+
+        const bool leftHeld = (mouse_b & 1) != 0;
+        const ClickResult now = scene->poll();
+        if (now.id != last.id || now.click != last.click) {
+            // Button 5 acts the way most toolkits do: when the left button comes up over it.
+            if (last.id == kRelease && last.click == 1 && !leftHeld) {
+                ++releases;
+                traceLine("released id=" + std::to_string(kRelease));
+            }
+            last = now;
+            traceLine(describe(now));
+            scene->showStatus(now, releases);
+        }
+
+        bool changed = false;
+        while (keypressed()) {
+            const int key = readkey() >> 8;
+            if (key == KEY_ESC) {
+                closeRequested = true;
+            } else if (key == KEY_H) {
+                scene->toggleHidden();
+                changed = true;
+            } else if (key == KEY_D) {
+                scene->toggleDisabled();
+                changed = true;
+            } else if (key == KEY_M) {
+                scene->toggleBackBuffer();
+                changed = true;
+            }
+        }
+        if (changed) {
+            traceLine("state " + scene->describe());
+            scene->showStatus(last, releases);
+        }
+        rest(15);
+    }
+
+    if (!options.screenshot.empty() && !saveScreenshot(options.screenshot)) {
+        return fail("cannot write " + options.screenshot);
+    }
+    if (!options.screenshot.empty()) {
+        std::printf("%s\n", options.screenshot.c_str());
+    }
+    scene.reset();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        return 2;
+    }
+    trace = options.trace;
+    return run(options);
+}
+END_OF_MAIN()
