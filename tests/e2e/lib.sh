@@ -1,0 +1,124 @@
+# Shared by the end-to-end tests: a private X server, the demo under it, and the real pointer
+# driven with xdotool. Sourced; expects $work to name a scratch folder.
+
+pids=()
+
+# Ends every process this test started, by process id, the latest first: politely, then for sure.
+cleanup() {
+    local pid i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[$i]}
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 40); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    pids=()
+}
+trap cleanup EXIT
+
+die() {
+    echo "FAIL: $*" >&2
+    if [ -f "$work/trace" ]; then
+        echo "--- trace" >&2
+        cat "$work/trace" >&2
+    fi
+    if [ -s "$work/stderr" ]; then
+        echo "--- standard error" >&2
+        cat "$work/stderr" >&2
+    fi
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself and exports DISPLAY. Servers starting at the
+# same moment can race for a number, so a server that quits at once is started again.
+start_x() {
+    local attempt i pid
+    for attempt in 1 2 3 4 5; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" \
+            >"$work/xvfb.log" 2>&1 &
+        pid=$!
+        for i in $(seq 100); do
+            [ -s "$work/display" ] && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -s "$work/display" ] && kill -0 "$pid" 2>/dev/null; then
+            pids+=("$pid")
+            export DISPLAY=":$(head -n 1 "$work/display")"
+            return 0
+        fi
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    cat "$work/xvfb.log" >&2
+    die "Xvfb did not start"
+}
+
+# Starts the demo with the given options, tracing into $work/trace, and waits for its window.
+start_demo() {
+    seen=0
+    "$demo" --trace "$@" >"$work/trace" 2>"$work/stderr" &
+    demo_pid=$!
+    pids+=($demo_pid)
+    wait_line ready
+    window=$(xdotool search --sync --onlyvisible --name "vantrel demo" | head -n 1)
+    [ -n "$window" ] || die "no demo window"
+    # Give the window a moment to take input once it is mapped.
+    sleep 1
+}
+
+# Waits up to 10 seconds for the trace to have a line after the ones already seen, and checks that
+# this next line is exactly the one given.
+expect() {
+    local want=$1 line i
+    for i in $(seq 200); do
+        line=$(sed -n "$((seen + 1))p" "$work/trace")
+        if [ -n "$line" ]; then
+            seen=$((seen + 1))
+            [ "$line" = "$want" ] || die "expected '$want', the demo said '$line'"
+            return 0
+        fi
+        kill -0 "$demo_pid" 2>/dev/null || die "the demo exited while '$want' was awaited"
+        sleep 0.05
+    done
+    die "waited in vain for '$want'"
+}
+
+# Skips trace lines up to and including the first one that is exactly the given line.
+wait_line() {
+    local want=$1 line i
+    for i in $(seq 200); do
+        line=$(sed -n "$((seen + 1))p" "$work/trace")
+        if [ -n "$line" ]; then
+            seen=$((seen + 1))
+            [ "$line" = "$want" ] && return 0
+            continue
+        fi
+        kill -0 "$demo_pid" 2>/dev/null || die "the demo exited while '$want' was awaited"
+        sleep 0.05
+    done
+    die "waited in vain for '$want'"
+}
+
+# Checks that the trace stays as it is for a moment: the result holds.
+expect_quiet() {
+    sleep 0.4
+    local count
+    count=$(wc -l <"$work/trace")
+    [ "$count" -eq "$seen" ] || die "expected no change, the demo said '$(sed -n "$((seen + 1))p" "$work/trace")'"
+}
+
+# Moves the real pointer to (x, y) in the demo's window.
+move() {
+    xdotool mousemove --window "$window" "$1" "$2"
+    sleep 0.05
+}
+
+# X's buttons: 1 left, 2 middle, 3 right.
+down() { xdotool mousedown "$1"; }
+up() { xdotool mouseup "$1"; }
