@@ -23,6 +23,8 @@ install_deps() {
 }
 
 # What building the library and its examples needs.
-VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev)
+VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libpng-dev zlib1g-dev)
+# What running the demo without a display needs.
+VANTREL_HEADLESS_DEPS=(xvfb xauth)
 # What the test suite needs on top.
-VANTREL_TEST_DEPS=(libgtest-dev valgrind binutils)
+VANTREL_TEST_DEPS=(libgtest-dev valgrind binutils xvfb xdotool imagemagick)
