@@ -14,14 +14,7 @@ constexpr int kLeft = 1;
 constexpr int kRight = 2;
 constexpr int kMiddle = 4;
 
-class ButtonClickTest : public testing::Test {
-protected:
-    void SetUp() override {
-        useDepth(32);
-        setMouse(0, 0, 0);
-    }
-    void TearDown() override { setMouse(0, 0, 0); }
-};
+using ButtonClickTest = MouseTest;
 
 // The button spans (10, 20) to (40, 60), both corners included.
 TEST_F(ButtonClickTest, PointerPositionAndMouseButtons) {

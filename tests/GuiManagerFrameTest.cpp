@@ -93,14 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 32),
                              return std::to_string(info.param) + "bit";
                          });
 
-class PollingTest : public testing::Test {
-protected:
-    void SetUp() override {
-        useDepth(32);
-        setMouse(0, 0, 0);
-    }
-    void TearDown() override { setMouse(0, 0, 0); }
-};
+using PollingTest = MouseTest;
 
 // Buttons 1 and 2 overlap on (10..20, 10..20); the pointer is in the overlap unless said otherwise.
 TEST_F(PollingTest, TheLastPressedButtonInListOrderWins) {

@@ -38,14 +38,7 @@ std::vector<int> idsOf(const GuiManager& gui) {
     return ids;
 }
 
-class GuiManagerTest : public testing::Test {
-protected:
-    void SetUp() override {
-        useDepth(32);
-        setMouse(0, 0, 0);
-    }
-    void TearDown() override { setMouse(0, 0, 0); }
-};
+using GuiManagerTest = MouseTest;
 
 TEST_F(GuiManagerTest, StartsEmptyWithItsTarget) {
     BitmapPtr target = makeBitmap(4, 4);

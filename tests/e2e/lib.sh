@@ -72,37 +72,34 @@ start_demo() {
     sleep 1
 }
 
-# Waits up to 10 seconds for the trace to have a line after the ones already seen, and checks that
-# this next line is exactly the one given.
-expect() {
-    local want=$1 line i
+# Waits up to 10 seconds for the trace's next line after the ones already seen and puts it in
+# $line; `awaited` names what the caller waits for, should the wait fail.
+next_line() {
+    local awaited=$1 i
     for i in $(seq 200); do
         line=$(sed -n "$((seen + 1))p" "$work/trace")
         if [ -n "$line" ]; then
             seen=$((seen + 1))
-            [ "$line" = "$want" ] || die "expected '$want', the demo said '$line'"
             return 0
         fi
-        kill -0 "$demo_pid" 2>/dev/null || die "the demo exited while '$want' was awaited"
+        kill -0 "$demo_pid" 2>/dev/null || die "the demo exited while '$awaited' was awaited"
         sleep 0.05
     done
-    die "waited in vain for '$want'"
+    die "waited in vain for '$awaited'"
+}
+
+# Checks that the trace's next line is exactly the one given.
+expect() {
+    next_line "$1"
+    [ "$line" = "$1" ] || die "expected '$1', the demo said '$line'"
 }
 
 # Skips trace lines up to and including the first one that is exactly the given line.
 wait_line() {
-    local want=$1 line i
-    for i in $(seq 200); do
-        line=$(sed -n "$((seen + 1))p" "$work/trace")
-        if [ -n "$line" ]; then
-            seen=$((seen + 1))
-            [ "$line" = "$want" ] && return 0
-            continue
-        fi
-        kill -0 "$demo_pid" 2>/dev/null || die "the demo exited while '$want' was awaited"
-        sleep 0.05
+    next_line "$1"
+    while [ "$line" != "$1" ]; do
+        next_line "$1"
     done
-    die "waited in vain for '$want'"
 }
 
 # Checks that the trace stays as it is for a moment: the result holds.

@@ -2,6 +2,7 @@
 #define VANTREL_TESTS_ALLEGRO_H
 
 #include <allegro.h>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -32,6 +33,16 @@ void setMouse(int x, int y, int buttons);
 
 // A file name in the test's own scratch folder.
 std::string scratchFile(const std::string& name);
+
+// A test at 32-bit colour with the mouse at rest at (0, 0), and left so.
+class MouseTest : public testing::Test {
+protected:
+    void SetUp() override {
+        useDepth(32);
+        setMouse(0, 0, 0);
+    }
+    void TearDown() override { setMouse(0, 0, 0); }
+};
 
 }  // namespace testing_support
 
