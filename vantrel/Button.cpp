@@ -39,9 +39,9 @@ bool inside(const Button& b) {
     return b.x <= mouse_x && mouse_x <= b.x2 && b.y <= mouse_y && mouse_y <= b.y2;
 }
 
-// Whether the image pixel under the pointer is the mask colour. The offset from the button's
+// Whether the image pixel under the pointer is bright pink. The offset from the button's
 // corner is taken in 64 bits; one outside the int range is outside the image.
-bool overMaskPixel(const Button& b) {
+bool overPinkPixel(const Button& b) {
     if (b.image == nullptr) {
         return false;
     }
@@ -120,7 +120,7 @@ int Button::getClick() const {
     if (!visible || !enabled) {
         return 0;
     }
-    if (pixelPerfect && overMaskPixel(*this)) {
+    if (pixelPerfect && overPinkPixel(*this)) {
         return 0;
     }
     if ((mouse_b & 1) && inside(*this)) {
