@@ -27,4 +27,4 @@ VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev li
 # What running the demo without a display needs.
 VANTREL_HEADLESS_DEPS=(xvfb xauth)
 # What the test suite needs on top.
-VANTREL_TEST_DEPS=(libgtest-dev valgrind binutils xvfb xdotool imagemagick)
+VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xdotool imagemagick)

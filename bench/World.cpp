@@ -1,0 +1,133 @@
+#include "World.h"
+
+#include <memory>
+#include <tuple>
+
+World::World(int n, int w, int h, Mix mix)
+    : w(w), h(h), face(create_bitmap(32, 24)), buffer(create_bitmap(w, h)), gui(buffer) {
+    clear_to_color(face, makecol(40, 90, 170));
+    for (int corner = 0; corner < 4; ++corner) {
+        const int cx = corner % 2 ? 31 : 0;
+        const int cy = corner / 2 ? 23 : 0;
+        circlefill(face, cx, cy, 4, makecol(255, 0, 255));
+    }
+    clear_bitmap(buffer);
+    gui.buttons.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const int x = static_cast<int>((i * 53L) % (w - 32));
+        const int y = static_cast<int>((i * 31L) % (h - 24));
+        const int kind = mix == Mix::ImagesOnly ? 1 : i % 4;
+        if (kind == 0) {
+            gui.addButton(i, x, y, 32, 24, nullptr);
+        } else {
+            gui.addButton(i, x, y, face);
+        }
+        Button& b = *gui.buttons.back();
+        if (mix == Mix::Varied) {
+            b.text = "OK";
+            b.showText = kind <= 1;
+            b.pixelPerfect = kind == 2;
+            b.showBorder = kind == 3;
+        }
+    }
+}
+
+World::~World() {
+    gui.buttons.clear();
+    destroy_bitmap(buffer);
+    destroy_bitmap(face);
+}
+
+namespace {
+// One world at a time keeps the memory low and each measurement's caches its own.
+std::unique_ptr<World> current;
+std::tuple<int, int, int, Mix> currentKey;
+}  // namespace
+
+World& world(int n, int w, int h, Mix mix) {
+    const auto key = std::make_tuple(n, w, h, mix);
+    if (!current || currentKey != key) {
+        current.reset();
+        current.reset(new World(n, w, h, mix));
+        currentKey = key;
+    }
+    return *current;
+}
+
+void dropWorlds() {
+    current.reset();
+}
+
+namespace {
+
+bool inside(const Button& b) {
+    return b.x <= mouse_x && mouse_x <= b.x2 && b.y <= mouse_y && mouse_y <= b.y2;
+}
+
+int clickOf(const Button& b) {
+    if (!b.visible || !b.enabled) {
+        return 0;
+    }
+    if (b.pixelPerfect && b.image != nullptr &&
+        getpixel(b.image, mouse_x - b.x, mouse_y - b.y) == makecol(255, 0, 255)) {
+        return 0;
+    }
+    if ((mouse_b & 1) && inside(b)) {
+        return 1;
+    }
+    if ((mouse_b & 2) && inside(b)) {
+        return 2;
+    }
+    if ((mouse_b & 4) && inside(b)) {
+        return 3;
+    }
+    return 0;
+}
+
+void drawButtons(const ButtonList& list, BITMAP* dest) {
+    for (const auto& p : list) {
+        const Button& b = *p;
+        if (!b.visible) {
+            continue;
+        }
+        if (b.image != nullptr) {
+            draw_sprite(dest, b.image, b.x, b.y);
+        } else {
+            rect(dest, b.x, b.y, b.x2, b.y2, b.borderColor);
+        }
+        if (b.showBorder) {
+            rect(dest, b.x, b.y, b.x2, b.y2, b.borderColor);
+        }
+        if (b.showText && !b.text.empty()) {
+            textout_centre_ex(dest, font, b.text.c_str(), b.x + b.width / 2, b.y + b.height / 2,
+                              b.textColor, -1);
+        }
+    }
+}
+
+}  // namespace
+
+ClickResult checkByHand(const ButtonList& list) {
+    ClickResult r{-1, 0};
+    for (const auto& b : list) {
+        const int click = clickOf(*b);
+        if (click != 0) {
+            r.id = b->id;
+            r.click = click;
+        }
+    }
+    return r;
+}
+
+void drawByHand(const ButtonList& list, BITMAP* target) {
+    drawButtons(list, target);
+    show_mouse(target);
+}
+
+void drawExByHand(const ButtonList& list, BITMAP* target) {
+    clear_bitmap(target);
+    drawButtons(list, target);
+    show_mouse(target);
+    draw_sprite(screen, target, 0, 0);
+    show_mouse(nullptr);
+}

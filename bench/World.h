@@ -1,0 +1,49 @@
+#ifndef VANTREL_BENCH_WORLD_H
+#define VANTREL_BENCH_WORLD_H
+
+#include <vantrel/GuiManager.h>
+
+#include <allegro.h>
+
+#include <memory>
+#include <vector>
+
+// What kind of buttons a world holds.
+enum class Mix {
+    // A quarter each: outline face with label, image with label, pixel-perfect image, image with
+    // outline.
+    Varied,
+    // Image faces only, as Allegro's own GUI draws them.
+    ImagesOnly,
+};
+
+// N buttons of 32x24 spread over a frame of w by h, the pointer held down in its middle.
+struct World {
+    World(int n, int w, int h, Mix mix);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    int w, h;
+    BITMAP* face;
+    BITMAP* buffer;
+    GuiManager gui;
+
+    // Where the buttons' pointer is.
+    int pointerX() const { return w / 2; }
+    int pointerY() const { return h / 2; }
+};
+
+// The shared world for these parameters, built on first use.
+World& world(int n, int w, int h, Mix mix);
+// Drops every world, before Allegro is shut down or the graphics mode changes.
+void dropWorlds();
+
+// The baseline: the library's algorithms written out by hand, making the same Allegro calls from
+// the same buttons' fields.
+using ButtonList = std::vector<std::unique_ptr<Button>>;
+ClickResult checkByHand(const ButtonList& list);
+void drawByHand(const ButtonList& list, BITMAP* target);
+void drawExByHand(const ButtonList& list, BITMAP* target);
+
+#endif
