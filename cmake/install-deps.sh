@@ -25,6 +25,6 @@ install_deps() {
 # What building the library and its examples needs.
 VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libpng-dev zlib1g-dev)
 # What running the demo without a display needs.
-VANTREL_HEADLESS_DEPS=(xvfb xauth)
+VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
 # What the test suite needs on top.
-VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xdotool imagemagick)
+VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-base xdotool imagemagick)
