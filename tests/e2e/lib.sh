@@ -66,7 +66,7 @@ start_demo() {
     demo_pid=$!
     pids+=($demo_pid)
     wait_line ready
-    window=$(xdotool search --sync --onlyvisible --name "vantrel demo" | head -n 1)
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "vantrel demo" | head -n 1) || true
     [ -n "$window" ] || die "no demo window"
     # Give the window a moment to take input once it is mapped.
     sleep 1
