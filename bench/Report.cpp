@@ -188,8 +188,9 @@ std::string Report::markdown(const std::string& cpu, const std::string& date) co
     }
 
     d << "## Goals\n\n| goal | result |\n|---|---|\n";
+    const std::vector<Row> all = rows(ns);
     double worstOverhead = 0;
-    for (const Row& r : rows(ns)) {
+    for (const Row& r : all) {
         if (r.allegro < 0 && r.baseline > 0) {
             worstOverhead = std::max(worstOverhead, ratio(r.vantrel, r.baseline));
         }
@@ -217,7 +218,7 @@ std::string Report::markdown(const std::string& cpu, const std::string& date) co
 
     if (guiMeasured) {
         double worstGui = 0;
-        for (const Row& r : rows(ns)) {
+        for (const Row& r : all) {
             if (r.allegro >= 0) {
                 worstGui = std::max(worstGui, ratio(r.vantrel, r.allegro));
             }

@@ -4,8 +4,6 @@
 set -euo pipefail
 demo=$1
 work=$2
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/lib.sh"
 
 # Runs the demo, expecting exit status 1 and exactly one line on standard error that matches.

@@ -1,5 +1,8 @@
 # Shared by the end-to-end tests: a private X server, the demo under it, and the real pointer
-# driven with xdotool. Sourced; expects $work to name a scratch folder.
+# driven with xdotool. Sourced; expects $work to name a scratch folder, which it empties.
+
+rm -rf "$work"
+mkdir -p "$work"
 
 pids=()
 

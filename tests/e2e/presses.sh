@@ -6,8 +6,6 @@ demo=$1
 depth=$2
 mode=$3
 work=$4
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/lib.sh"
 
 start_x

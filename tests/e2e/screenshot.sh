@@ -7,8 +7,6 @@ set -euo pipefail
 demo=$1
 mode=$2
 work=$3
-rm -rf "$work"
-mkdir -p "$work"
 . "$(dirname "$0")/lib.sh"
 
 start_x
