@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #ifndef VANTREL_BENCH_BENCHMARKS_H
 #define VANTREL_BENCH_BENCHMARKS_H
 

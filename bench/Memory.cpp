@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "Memory.h"
 
 #include <vantrel/GuiManager.h>

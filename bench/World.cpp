@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include "World.h"
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Measures what the library costs per frame, against a hand-written baseline and against
 // Allegro's own GUI, and writes the tables and a plot.
 //

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # vantrel_warnings(target): the project's warning set on one target.
 function(vantrel_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Buttons that outlive Allegro. A host may keep buttons in a global container, whose destructor
 // runs after the allegro_exit() that install_allegro() registered with atexit(), or may shut
 // Allegro down itself before its buttons go. Either way the process must end cleanly.

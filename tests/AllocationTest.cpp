@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Drawing and polling a frame must not touch the heap. Every allocation the process makes goes
 // through these replacements, which count while a test asks them to.
 

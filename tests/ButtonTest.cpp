@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
 
 #include <gtest/gtest.h>

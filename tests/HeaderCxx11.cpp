@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // The public headers compile as C++11 without Allegro's own header.
 #include <vantrel/GuiManager.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #ifndef VANTREL_DEMO_OPTIONS_H
 #define VANTREL_DEMO_OPTIONS_H
 

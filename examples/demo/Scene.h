@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #ifndef VANTREL_DEMO_SCENE_H
 #define VANTREL_DEMO_SCENE_H
 

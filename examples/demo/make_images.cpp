@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Draws the demo's image files: the faces it loads by name, one per image format Allegro reads.
 // Bright pink, makecol(255, 0, 255), marks the transparent pixels.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 // Draws a few buttons into an off-screen frame and saves it as a picture. Needs no display.
 //
 // Usage: vantrel-snapshot [FILE]   (default snapshot.bmp; any format Allegro saves: bmp, pcx, tga)

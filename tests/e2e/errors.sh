@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # The demo's failures: one clear line on standard error and a non-zero exit, never a crash.
 # Usage: errors.sh DEMO SCRATCH-FOLDER
 set -euo pipefail

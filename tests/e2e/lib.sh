@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # Shared by the end-to-end tests: a private X server, the demo under it, and the real pointer
 # driven with xdotool. Sourced; expects $work to name a scratch folder, which it empties.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Drives the demo with the real X pointer and checks what it reports, press by press.
 # Usage: presses.sh DEMO DEPTH MODE SCRATCH-FOLDER
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
 # Takes a screenshot of the demo's real window from the X server and checks a handful of pixels:
 # an image face whose mask pixels show what is beneath, an outline over an image, an outline face
 # with its interior untouched, and a label.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Zlib
 #ifndef VANTREL_TESTS_ALLEGRO_H
 #define VANTREL_TESTS_ALLEGRO_H
 
