@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
 
 #include <allegro.h>
 
 #include <climits>
 #include <utility>
+
+namespace vantrel {
 
 namespace {
 
@@ -138,3 +141,5 @@ int Button::getClick() const {
 int Button::getId() const {
     return id;
 }
+
+}  // namespace vantrel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: Zlib
+/// @file
+/// @brief vantrel::Button, one clickable rectangle on a bitmap.
 #ifndef VANTREL_BUTTON_H
 #define VANTREL_BUTTON_H
 
@@ -8,104 +11,130 @@
 
 struct BITMAP;
 
-// One rectangular clickable area on a bitmap.
-//
-// The face is either an image, drawn with mask-colour transparency at its own size, or, when
-// `image` is null, a one-pixel outline in `borderColor`. A label and an outline can be drawn over
-// the face. The rectangle runs from (x, y) to (x2, y2) with both corners included, so it covers
-// width + 1 by height + 1 pixels.
-//
-// Allegro must be installed, and the graphics mode set, before a button is constructed: the
-// colours are computed with makecol() in the pixel format current at that moment and are not
-// recomputed when the mode changes.
-//
-// The fields are public: set them after construction to configure the button. Nothing in the
-// library changes a field after construction; x2 and y2 are computed once, so a host that moves or
-// resizes a button updates x, y, x2, y2, width and height together.
-//
-// Ownership: an image passed in by pointer stays the caller's; it must outlive every use of the
-// button and is never released by the library. An image loaded from a file belongs to the button:
-// copies of the button share it, and it is released with destroy_bitmap() when the last copy is
-// destroyed. A copy destroyed after allegro_exit() leaves its image to the end of the process,
-// since Allegro can no longer release bitmaps then.
-//
-// Presses are a level, not an event: checkClick() and getClick() answer non-zero on every call for
-// as long as a mouse button is held with the pointer over the button, including a press that
-// started outside and was dragged in, and zero again once the button is released or the pointer
-// leaves. Unlike most toolkits, no "click" fires on release; a host that wants one remembers the
-// last frame's answer and acts when it drops back to zero.
-//
-//     Button ok(1, 10, 10, 80, 24, nullptr);
-//     ok.text = "OK";
-//     ok.showText = true;
-//     ok.draw(screen);
-//     if (ok.getClick() == 1) { /* left button held over it */ }
+/// The library's namespace. Unless `VANTREL_NO_GLOBAL_NAMES` is defined before its headers are
+/// included, `Button`, `GuiManager` and `ClickResult` are also usable without the prefix.
+namespace vantrel {
+
+/// One rectangular clickable area on a bitmap.
+///
+/// The face is either an image, drawn with mask-colour transparency at its own size, or, when
+/// `image` is null, a one-pixel outline in `borderColor`. A label and an outline can be drawn over
+/// the face. The rectangle runs from (x, y) to (x2, y2) with both corners included, so it covers
+/// width + 1 by height + 1 pixels.
+///
+/// Allegro must be installed, and the graphics mode set, before a button is constructed: the
+/// colours are computed with makecol() in the pixel format current at that moment and are not
+/// recomputed when the mode changes.
+///
+/// The fields are public: set them after construction to configure the button. Nothing in the
+/// library changes a field after construction; x2 and y2 are computed once, so a host that moves or
+/// resizes a button updates x, y, x2, y2, width and height together.
+///
+/// Ownership: an image passed in by pointer stays the caller's; it must outlive every use of the
+/// button and is never released by the library. An image loaded from a file belongs to the button:
+/// copies of the button share it, and it is released with destroy_bitmap() when the last copy is
+/// destroyed. A copy destroyed after allegro_exit() leaves its image to the end of the process,
+/// since Allegro can no longer release bitmaps then.
+///
+/// Presses are a level, not an event: checkClick() and getClick() answer non-zero on every call
+/// for as long as a mouse button is held with the pointer over the button, including a press that
+/// started outside and was dragged in, and zero again once the button is released or the pointer
+/// leaves. Frame by frame, for button A, and button B added to a GuiManager after A and
+/// overlapping it:
+///
+/// | frame | pointer and mouse                                   | A.getClick() | checkButtons() |
+/// |-------|-----------------------------------------------------|--------------|----------------|
+/// | 1     | outside A, no button held                           | 0            | {-1, 0}        |
+/// | 2     | outside A, left pressed                             | 0            | {-1, 0}        |
+/// | 3     | dragged into A, left still held                     | 1            | {A, 1}         |
+/// | 4     | inside A, left held                                 | 1            | {A, 1}         |
+/// | 5     | dragged out of A, still held                        | 0            | {-1, 0}        |
+/// | 6     | dragged back into A                                 | 1            | {A, 1}         |
+/// | 7     | inside A, released                                  | 0            | {-1, 0}        |
+/// | 8     | inside A, right held (left and right together: 1)   | 2            | {A, 2}         |
+/// | 9     | where A and B overlap, left held                    | 1            | {B, 1}         |
+/// | 10    | as 9, B disabled or hidden                          | 1            | {A, 1}         |
+/// | 11    | as 9, B pixel-perfect, over one of its pink pixels  | 1            | {A, 1}         |
+///
+/// @code
+/// Button ok(1, 10, 10, 80, 24, nullptr);
+/// ok.text = "OK";
+/// ok.showText = true;
+/// ok.draw(screen);
+/// if (ok.getClick() == 1) { /* left button held over it */ }
+/// @endcode
 class VANTREL_API Button {
 public:
-    // Identifier chosen by the host; need not be unique.
+    /// Identifier chosen by the host; need not be unique.
     int id;
-    // Whether the button accepts presses; a disabled button is still drawn.
+    /// Whether the button accepts presses; a disabled button is still drawn.
     bool enabled;
-    // Left edge, in pixels of the target bitmap.
+    /// Left edge, in pixels of the target bitmap.
     int x;
-    // Top edge.
+    /// Top edge.
     int y;
-    // Right edge, included: x + width, held at the int range if the sum would overflow.
+    /// Right edge, included: x + width, held at the int range if the sum would overflow.
     int x2;
-    // Bottom edge, included: y + height, held at the int range if the sum would overflow.
+    /// Bottom edge, included: y + height, held at the int range if the sum would overflow.
     int y2;
-    // Width in pixels; negative values are kept and make the button impossible to press.
+    /// Width in pixels; negative values are kept and make the button impossible to press.
     int width;
-    // Height in pixels; negative values are kept and make the button impossible to press.
+    /// Height in pixels; negative values are kept and make the button impossible to press.
     int height;
-    // Face image, or null for an outline face. See the class comment for who owns it.
+    /// Face image, or null for an outline face. See the class description for who owns it.
     BITMAP* image;
-    // Whether presses over the image's bright pink pixels (makecol(255, 0, 255)) are ignored.
+    /// Whether presses over the image's bright pink pixels (makecol(255, 0, 255)) are ignored.
     bool pixelPerfect;
-    // Whether the button is drawn and can be pressed.
+    /// Whether the button is drawn and can be pressed.
     bool visible;
-    // Label, drawn in Allegro's global font when showText is set.
+    /// Label, drawn in Allegro's global font when showText is set.
     std::string text;
-    // Colour of the label; white by default.
+    /// Colour of the label; white by default.
     int textColor;
-    // Whether the label is drawn: centred on x + width / 2, its top at y + height / 2.
+    /// Whether the label is drawn: centred on x + width / 2, its top at y + height / 2.
     bool showText;
-    // Whether the outline is drawn over the face.
+    /// Whether the outline is drawn over the face.
     bool showBorder;
-    // Colour of the outline, and of the face of a button without image; white by default.
+    /// Colour of the outline, and of the face of a button without image; white by default.
     int borderColor;
 
-    // A button of the given size whose face is `image` (null for an outline face).
+    /// A button of the given size whose face is `image` (null for an outline face).
     Button(int id, int x, int y, int width, int height, BITMAP* image);
-    // A button of the given size whose face is loaded from `fileName` with load_bitmap(); if the
-    // load fails, `image` is null and the button has an outline face.
+    /// A button of the given size whose face is loaded from `fileName` with load_bitmap(); if the
+    /// load fails, `image` is null and the button has an outline face.
     Button(int id, int x, int y, int width, int height, std::string fileName);
-    // A button the size of `image`. A null image gives width and height 0.
+    /// A button the size of `image`. A null image gives width and height 0.
     Button(int id, int x, int y, BITMAP* image);
-    // A button the size of the image loaded from `fileName`. If the load fails, `image` is null
-    // and width and height are 0: test `image` to tell.
+    /// A button the size of the image loaded from `fileName`. If the load fails, `image` is null
+    /// and width and height are 0: test `image` to tell.
     Button(int id, int x, int y, std::string fileName);
 
-    // Draws the button onto `dest`: the face, then the outline if showBorder, then the label if
-    // showText. A hidden button draws nothing; a disabled one is drawn like an enabled one.
+    /// Draws the button onto `dest`: the face, then the outline if showBorder, then the label if
+    /// showText. A hidden button draws nothing; a disabled one is drawn like an enabled one.
     void draw(BITMAP* dest) const;
 
-    // 1 while the button is visible and enabled and the left, right or middle mouse button is
-    // held with the pointer inside the rectangle; otherwise 0. Ignores the image.
+    /// 1 while the button is visible and enabled and the left, right or middle mouse button is
+    /// held with the pointer inside the rectangle; otherwise 0. Ignores the image.
     int checkClick() const;
 
-    // Which mouse button presses the button now: 1 left, 2 right, 3 middle, 0 none. Left wins
-    // over right, and right over middle. 0 when hidden or disabled, and, for a pixel-perfect
-    // button, when the pointer is over a bright pink pixel of the image (a button without an
-    // image has none).
+    /// Which mouse button presses the button now: 1 left, 2 right, 3 middle, 0 none. Left wins
+    /// over right, and right over middle. 0 when hidden or disabled, and, for a pixel-perfect
+    /// button, when the pointer is over a bright pink pixel of the image (a button without an
+    /// image has none).
     int getClick() const;
 
-    // The identifier, `id`.
+    /// The identifier, `id`.
     int getId() const;
 
 private:
     // Keeps the image loaded from a file alive for as long as a copy of the button holds it.
     std::shared_ptr<BITMAP> loadedImage_;
 };
+
+}  // namespace vantrel
+
+#ifndef VANTREL_NO_GLOBAL_NAMES
+using vantrel::Button;
+#endif
 
 #endif

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: Zlib
 #include <vantrel/GuiManager.h>
 
 #include <allegro.h>
 
 #include <algorithm>
 #include <utility>
+
+namespace vantrel {
 
 GuiManager::GuiManager(BITMAP* target) : target(target) {}
 
@@ -64,3 +67,5 @@ ClickResult GuiManager::checkButtons() const {
     }
     return result;
 }
+
+}  // namespace vantrel

@@ -1,3 +1,7 @@
+// SPDX-License-Identifier: Zlib
+/// @file
+/// @brief vantrel::GuiManager, an ordered list of buttons drawn and polled together, and
+/// vantrel::ClickResult.
 #ifndef VANTREL_GUIMANAGER_H
 #define VANTREL_GUIMANAGER_H
 
@@ -10,72 +14,89 @@
 
 struct BITMAP;
 
-// What the mouse is pressing: the pressed button's identifier and the click kind (1 left,
-// 2 right, 3 middle). Nothing is pressed when `click` is 0, and then `id` is -1; a pressed button
-// may itself have the identifier -1, so test `click`.
+namespace vantrel {
+
+/// What the mouse is pressing: the pressed button's identifier and the click kind (1 left,
+/// 2 right, 3 middle). Nothing is pressed when `click` is 0, and then `id` is -1; a pressed button
+/// may itself have the identifier -1, so test `click`.
 struct ClickResult {
+    /// Identifier of the pressed button, or -1 when nothing is pressed.
     int id;
+    /// Click kind: 1 left, 2 right, 3 middle, 0 nothing pressed.
     int click;
 };
 
-// An ordered list of buttons and the bitmap they are drawn onto.
-//
-// Buttons are drawn from the first to the last, so a later button is painted over an earlier one,
-// and when several are pressed at once the last one wins, which is the one on top.
-//
-// Ownership: the manager owns the buttons in its list. Removing a button destroys it, and the
-// manager's end destroys the rest, with any images they loaded from files. The target bitmap
-// stays the host's and must outlive every draw() and draw_ex() call.
-//
-//     GuiManager gui(buffer);                 // buffer: a memory bitmap the size of the screen
-//     gui.addButton(1, 20, 20, 100, 30, nullptr);
-//     gui.buttons.back()->text = "Start";
-//     gui.buttons.back()->showText = true;
-//     for (;;) {
-//         gui.draw_ex();                      // compose the frame and present it
-//         ClickResult r = gui.checkButtons();
-//         if (r.click == 1 && r.id == 1) { /* left button held over Start */ }
-//     }
+/// An ordered list of buttons and the bitmap they are drawn onto.
+///
+/// Buttons are drawn from the first to the last, so a later button is painted over an earlier one,
+/// and when several are pressed at once the last one wins, which is the one on top.
+///
+/// Ownership: the manager owns the buttons in its list. Removing a button destroys it, and the
+/// manager's end destroys the rest, with any images they loaded from files. The target bitmap
+/// stays the host's and must outlive every draw() and draw_ex() call.
+///
+/// The press table under Button says what checkButtons() answers frame by frame.
+///
+/// @code
+/// GuiManager gui(buffer);                 // buffer: a memory bitmap the size of the screen
+/// gui.addButton(1, 20, 20, 100, 30, nullptr);
+/// gui.buttons.back()->text = "Start";
+/// gui.buttons.back()->showText = true;
+/// for (;;) {
+///     gui.draw_ex();                      // compose the frame and present it
+///     ClickResult r = gui.checkButtons();
+///     if (r.click == 1 && r.id == 1) { /* left button held over Start */ }
+/// }
+/// @endcode
 class VANTREL_API GuiManager {
 public:
-    // The buttons in the order they were added, index 0 the oldest. This is how the host configures
-    // a button that addButton() made (label, colours, flags): gui.buttons.back()->showText = true.
+    /// The buttons in the order they were added, index 0 the oldest. This is how the host
+    /// configures a button that addButton() made: `gui.buttons.back()->showText = true`.
     std::vector<std::unique_ptr<Button>> buttons;
-    // The bitmap the buttons are drawn onto: the screen for draw(), a back buffer for draw_ex().
+    /// The bitmap the buttons are drawn onto: the screen for draw(), a back buffer for draw_ex().
     BITMAP* target;
 
-    // An empty list drawing onto `target`.
+    /// An empty list drawing onto `target`.
     explicit GuiManager(BITMAP* target);
 
+    /// Takes over the other manager's buttons and target.
     GuiManager(GuiManager&&) noexcept = default;
+    /// Destroys this manager's buttons and takes over the other's buttons and target.
     GuiManager& operator=(GuiManager&&) noexcept = default;
 
-    // Appends Button(id, x, y, width, height, image).
+    /// Appends Button(id, x, y, width, height, image).
     void addButton(int id, int x, int y, int width, int height, BITMAP* image);
-    // Appends Button(id, x, y, width, height, fileName).
+    /// Appends Button(id, x, y, width, height, fileName).
     void addButton(int id, int x, int y, int width, int height, std::string fileName);
-    // Appends Button(id, x, y, image).
+    /// Appends Button(id, x, y, image).
     void addButton(int id, int x, int y, BITMAP* image);
-    // Appends Button(id, x, y, fileName).
+    /// Appends Button(id, x, y, fileName).
     void addButton(int id, int x, int y, std::string fileName);
 
-    // Removes every button whose identifier is `id`; the others keep their order.
+    /// Removes every button whose identifier is `id`; the others keep their order.
     void removeButton(int id);
-    // Removes the button at position `index`, counted from 0; an index outside the list does
-    // nothing.
+    /// Removes the button at position `index`, counted from 0; an index outside the list does
+    /// nothing.
     void removeButtonAt(int index);
 
-    // Draws every button onto `target`, over what it already holds, and shows Allegro's mouse
-    // pointer on `target`, where it stays shown.
+    /// Draws every button onto `target`, over what it already holds, and shows Allegro's mouse
+    /// pointer on `target`, where it stays shown.
     void draw();
-    // Uses `target` as a back buffer: clears it to colour 0, draws every button, shows the mouse
-    // pointer on it, copies it onto `screen` at (0, 0) with draw_sprite() (so in 8-bit modes the
-    // cleared background, colour 0, is not copied), then hides the pointer again.
+    /// Uses `target` as a back buffer: clears it to colour 0, draws every button, shows the mouse
+    /// pointer on it, copies it onto `screen` at (0, 0) with draw_sprite() (so in 8-bit modes the
+    /// cleared background, colour 0, is not copied), then hides the pointer again.
     void draw_ex();
 
-    // The last button in list order that the mouse presses now (see Button::getClick()), or
-    // {-1, 0} when none is. Hidden and disabled buttons are never pressed.
+    /// The last button in list order that the mouse presses now (see Button::getClick()), or
+    /// {-1, 0} when none is. Hidden and disabled buttons are never pressed.
     ClickResult checkButtons() const;
 };
+
+}  // namespace vantrel
+
+#ifndef VANTREL_NO_GLOBAL_NAMES
+using vantrel::ClickResult;
+using vantrel::GuiManager;
+#endif
 
 #endif

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: Zlib
+// A host with names of its own: with VANTREL_NO_GLOBAL_NAMES the library's headers put nothing
+// in the global namespace, so the host's own Button, GuiManager and ClickResult stand beside them.
+#define VANTREL_NO_GLOBAL_NAMES
+#include <vantrel/GuiManager.h>
+#include <vantrel/Version.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <type_traits>
+
+struct Button {
+    const char* label;
+};
+struct GuiManager {
+    int pages;
+};
+struct ClickResult {
+    bool clicked;
+};
+
+static_assert(!std::is_same<::Button, vantrel::Button>::value, "the host's Button is its own");
+static_assert(!std::is_same<::GuiManager, vantrel::GuiManager>::value, "and so is its manager");
+static_assert(!std::is_same<::ClickResult, vantrel::ClickResult>::value, "and its result");
+
+namespace {
+
+TEST(Namespace, HostNamesAndLibraryNamesLiveTogether) {
+    // No mouse button is held: the tests leave the mouse at rest.
+    Button own{"host"};
+    vantrel::GuiManager gui(nullptr);
+    gui.addButton(3, 0, 0, 10, 10, nullptr);
+    const vantrel::ClickResult none = gui.checkButtons();
+    EXPECT_STREQ(own.label, "host");
+    EXPECT_EQ(gui.buttons.back()->getId(), 3);
+    EXPECT_EQ(none.id, -1);
+}
+
+TEST(Namespace, VersionMacrosAgree) {
+    char joined[32];
+    std::snprintf(joined, sizeof joined, "%d.%d.%d", VANTREL_VERSION_MAJOR, VANTREL_VERSION_MINOR,
+                  VANTREL_VERSION_PATCH);
+    EXPECT_STREQ(joined, VANTREL_VERSION_STRING);
+}
+
+}  // namespace
