@@ -1,22 +1,42 @@
+# SPDX-License-Identifier: Zlib
+# Installs the library in three components: runtime (the shared library), development (headers,
+# the CMake package, the pkg-config file) and, from examples/, demo.
 include(CMakePackageConfigHelpers)
 
 install(TARGETS vantrel EXPORT vantrelTargets
-    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vantrel)
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+    PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/vantrel COMPONENT development)
 
 set(VANTREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vantrel)
-install(EXPORT vantrelTargets NAMESPACE vantrel:: DESTINATION ${VANTREL_CMAKE_DIR})
+install(EXPORT vantrelTargets NAMESPACE vantrel:: DESTINATION ${VANTREL_CMAKE_DIR}
+    COMPONENT development)
 configure_package_config_file(cmake/vantrelConfig.cmake.in
     ${PROJECT_BINARY_DIR}/vantrelConfig.cmake INSTALL_DESTINATION ${VANTREL_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vantrelConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vantrelConfig.cmake
-    ${PROJECT_BINARY_DIR}/vantrelConfigVersion.cmake DESTINATION ${VANTREL_CMAKE_DIR})
+    ${PROJECT_BINARY_DIR}/vantrelConfigVersion.cmake DESTINATION ${VANTREL_CMAKE_DIR}
+    COMPONENT development)
 
 # The pkg-config file finds the prefix from its own place, so that `cmake --install --prefix`
-# anywhere gives a working file.
+# anywhere gives a working file. A static library also needs C++'s runtime when a C compiler
+# links the program, and its users must not expect a DLL.
 file(RELATIVE_PATH VANTREL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+if(VANTREL_LIBRARY_TYPE STREQUAL STATIC)
+    set(VANTREL_PC_CFLAGS " -DVANTREL_STATIC")
+    set(VANTREL_PC_LIBS_PRIVATE "-lstdc++ -lm")
+else()
+    set(VANTREL_PC_CFLAGS "")
+    set(VANTREL_PC_LIBS_PRIVATE "")
+endif()
 configure_file(cmake/vantrel.pc.in ${PROJECT_BINARY_DIR}/vantrel.pc @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/vantrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+install(FILES ${PROJECT_BINARY_DIR}/vantrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+    COMPONENT development)
+
+# The licence and the notes, for whoever installs it by hand; the Debian packages carry their own.
+if(NOT VANTREL_DEB_LAYOUT)
+    install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT development)
+endif()

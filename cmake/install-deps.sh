@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Zlib
 # Sourced by the project's scripts: install_deps PACKAGE... installs the Debian packages that are
 # not installed yet, with apt-get (through sudo when not run as root).
 install_deps() {
@@ -27,4 +28,5 @@ VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev li
 # What running the demo without a display needs.
 VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
 # What the test suite needs on top.
-VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-base xdotool imagemagick)
+VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-base xdotool imagemagick
+    doxygen abigail-tools help2man lintian dpkg-dev file)

@@ -1,14 +1,40 @@
+// SPDX-License-Identifier: Zlib
 #include "Options.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <vantrel/Version.h>
+
 namespace {
 
 const char* const kUsage =
     "usage: vantrel-demo [--depth 8|16|32] [--mode draw|draw_ex] [--trace]\n"
     "                    [--screenshot FILE] [--frames N] [--images FOLDER]\n";
+
+const char* const kHelp =
+    "Shows every kind of vantrel button in a 640x480 window: image faces loaded from BMP, PCX\n"
+    "and TGA files, a face drawn by the host, outline faces, labels, overlapping buttons, a\n"
+    "pixel-perfect face, a hidden and a disabled button. The bottom lines name the pressed button\n"
+    "and the mouse button pressing it.\n"
+    "\n"
+    "Options:\n"
+    "  --depth 8|16|32     colour depth of the window (default 32)\n"
+    "  --mode draw|draw_ex draw onto the screen, or through a back buffer (default draw_ex)\n"
+    "  --trace             print each change of the pressed button as 'click id=N kind=K'\n"
+    "  --screenshot FILE   save the window to FILE (BMP, PCX, TGA, or PNG where built with it)\n"
+    "                      after the frames given by --frames (default 30), then exit\n"
+    "  --frames N          run N frames, then exit\n"
+    "  --images FOLDER     load the button images from FOLDER\n"
+    "  --help              print this help and exit\n"
+    "  --version           print the version and exit\n"
+    "\n"
+    "Keys: H shows or hides button 8, D enables or disables button 9, M switches between the two\n"
+    "drawing modes, Esc quits.\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the window or the images cannot be had,\n"
+    "2 for bad options.\n";
 
 bool readInt(const char* text, int& value) {
     char* end = nullptr;
@@ -32,6 +58,11 @@ bool parseOptions(int argc, char** argv, Options& options) {
             std::strcmp(arg, "--images") == 0;
         if (std::strcmp(arg, "--help") == 0) {
             std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            std::exit(0);
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::puts("vantrel-demo " VANTREL_VERSION_STRING);
             std::exit(0);
         }
         if (std::strcmp(arg, "--trace") == 0) {

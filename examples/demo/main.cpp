@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: Zlib
 // The vantrel demo: a window showing every kind of button, the pressed button and mouse button,
 // and keys that hide, disable and switch the drawing mode. See --help.
 
 #include <allegro.h>
+#if defined(VANTREL_DEMO_PNG)
 #include <loadpng.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -81,7 +84,9 @@ int run(const Options& options) {
         return fail(std::string("cannot start Allegro: ") +
                     (allegro_error[0] != '\0' ? allegro_error : "no display it can use"));
     }
+#if defined(VANTREL_DEMO_PNG)
     register_png_file_type();
+#endif
     if (install_keyboard() != 0 || install_timer() != 0) {
         return fail(std::string("cannot install the keyboard and timer: ") + allegro_error);
     }
