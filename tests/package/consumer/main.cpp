@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: Zlib
 // A host built against the installed package: it draws a frame of buttons and presses one.
 #include <vantrel/GuiManager.h>
+#include <vantrel/Version.h>
 
 #include <allegro.h>
 
@@ -31,6 +33,6 @@ int main() {
         std::printf("drawn %d, pressed %d with %d\n", drawn, pressed.id, pressed.click);
         return 1;
     }
-    std::puts("consumer: drawn and pressed");
+    std::printf("consumer: drawn and pressed with vantrel %s\n", VANTREL_VERSION_STRING);
     return 0;
 }

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
+# BUILD_SHARED_LIBS=OFF builds and installs the static library with the same CMake package and a
+# pkg-config file that links it statically; consumers built both ways run without libvantrel.so.
+# Usage: check-static.sh SOURCE-DIR SCRATCH-DIR
+set -euo pipefail
+source=$(cd "$1" && pwd)
+scratch=$2
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$scratch"
+mkdir -p "$scratch"
+prefix="$scratch/prefix"
+log="$scratch/build.log"
+if ! { cmake -S "$source" -B "$scratch/build" -DBUILD_SHARED_LIBS=OFF -DVANTREL_BUILD_TESTS=OFF \
+    -DVANTREL_BUILD_EXAMPLES=OFF -DVANTREL_BUILD_DOCS=OFF -DCMAKE_INSTALL_PREFIX="$prefix" &&
+    cmake --build "$scratch/build" -j "$(nproc)" && cmake --install "$scratch/build"; } \
+    >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+fi
+libdir=$(dirname "$(find "$prefix" -name libvantrel.a | head -n 1)")
+if [ "$libdir" = . ] || ls "$libdir"/libvantrel.so* >/dev/null 2>&1; then
+    echo "expected libvantrel.a and no shared library in $prefix"
+    exit 1
+fi
+
+cmake -S "$here/consumer" -B "$scratch/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+cmake --build "$scratch/cmake" >/dev/null
+"$scratch/cmake/consumer"
+
+export PKG_CONFIG_PATH="$libdir/pkgconfig"
+# shellcheck disable=SC2046
+c++ -o "$scratch/pkg-config-consumer" "$here/consumer/main.cpp" \
+    $(pkg-config --static --cflags --libs vantrel)
+"$scratch/pkg-config-consumer"
+for exe in "$scratch/cmake/consumer" "$scratch/pkg-config-consumer"; do
+    if ldd "$exe" | grep -q libvantrel; then
+        echo "$exe links libvantrel dynamically"
+        exit 1
+    fi
+done
