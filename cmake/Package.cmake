@@ -2,6 +2,13 @@
 # `cpack -G DEB` in a build configured with -DCMAKE_INSTALL_PREFIX=/usr -DVANTREL_DEB_LAYOUT=ON
 # makes three Debian packages: libvantrel1 (the shared library), libvantrel-dev (headers, CMake
 # package, pkg-config file) and vantrel-demo.
+# CPack finds the demo's dependency on the library in the library's staging folder from CMake
+# 3.20 on.
+if(CMAKE_VERSION VERSION_LESS 3.20)
+    message(STATUS "vantrel: the Debian packages skipped: they need CMake 3.20 or later")
+    return()
+endif()
+
 set(VANTREL_DEB_MAINTAINER "vantrel authors <authors@vantrel.invalid>" CACHE STRING
     "Maintainer named in the Debian packages")
 set(VANTREL_RELEASE_DATE "Wed, 23 Dec 2026 00:00:00 +0000")
@@ -64,7 +71,10 @@ if(VANTREL_DEB_LAYOUT)
         set(dir ${PROJECT_BINARY_DIR}/debian/${component})
         configure_file(cmake/debian/copyright.in ${dir}/copyright @ONLY)
         configure_file(cmake/debian/changelog.in ${dir}/changelog @ONLY)
-        execute_process(COMMAND gzip -9nf ${dir}/changelog COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND gzip -9nf ${dir}/changelog RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "gzip could not compress ${dir}/changelog")
+        endif()
         install(FILES ${dir}/copyright ${dir}/changelog.gz
             DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
     endforeach()
