@@ -2,6 +2,7 @@
 // Drawing and polling a frame must not touch the heap. Every allocation the process makes goes
 // through these replacements, which count while a test asks them to.
 
+#include <vantrel/ClickTracker.h>
 #include <vantrel/GuiManager.h>
 
 #include <gtest/gtest.h>
@@ -54,17 +55,24 @@ TEST(Allocation, FramesAndPollsAllocateNothing) {
     }
     setMouse(20, 20, 1);
 
+    ClickTracker clicks;
     allocations = 0;
     counting = true;
     gui.draw();
     gui.draw_ex();
+    gui.drawButtons();
     const ClickResult r = gui.checkButtons();
+    const Button* hovered = gui.getButtonAt(20, 20);
+    clicks.update(gui);
+    setMouse(20, 20, 0);
+    clicks.update(gui);
     counting = false;
 
     setMouse(0, 0, 0);
     screen = savedScreen;
     EXPECT_EQ(allocations, 0);
     EXPECT_NE(r.click, 0);
+    EXPECT_NE(hovered, nullptr);
 }
 
 }  // namespace

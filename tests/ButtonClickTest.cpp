@@ -11,10 +11,6 @@ using namespace testing_support;
 
 namespace {
 
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
-constexpr int kMiddle = 4;
-
 using ButtonClickTest = MouseTest;
 
 // The button spans (10, 20) to (40, 60), both corners included.
@@ -169,6 +165,57 @@ TEST_F(ButtonClickTest, PressIsALevelThatFollowsTheMouse) {
         EXPECT_EQ(b.getClick(), f.get) << f.what;
         EXPECT_EQ(b.checkClick(), f.get) << f.what;
     }
+}
+
+// hitTest answers for a position without the mouse: the rectangle with both edges included,
+// hidden and disabled buttons, and the pink pixels of pixel-perfect faces only.
+TEST_F(ButtonClickTest, HitTestTellsWhetherAPressThereWouldCount) {
+    BitmapPtr face = makeBitmap(4, 4, makecol(0, 255, 0));
+    putpixel(face.get(), 0, 0, makecol(255, 0, 255));
+    struct Case {
+        const char* what;
+        bool visible, enabled, pixelPerfect, withImage;
+        int x, y;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"top-left corner", true, true, false, false, 10, 10, true},
+        {"bottom-right corner", true, true, false, false, 18, 18, true},
+        {"left of the left edge", true, true, false, false, 9, 10, false},
+        {"below the bottom edge", true, true, false, false, 18, 19, false},
+        {"hidden", false, true, false, false, 12, 12, false},
+        {"disabled", true, false, false, false, 12, 12, false},
+        {"pink pixel, pixel-perfect", true, true, true, true, 10, 10, false},
+        {"pink pixel, not pixel-perfect", true, true, false, true, 10, 10, true},
+        {"green pixel, pixel-perfect", true, true, true, true, 11, 10, true},
+        {"beyond the image, pixel-perfect", true, true, true, true, 16, 16, true},
+        {"pixel-perfect without an image", true, true, true, false, 10, 10, true},
+        {"INT_MIN", true, true, true, true, INT_MIN, INT_MIN, false},
+        {"INT_MAX", true, true, true, true, INT_MAX, INT_MAX, false},
+    };
+    for (const Case& c : cases) {
+        Button b(1, 10, 10, 8, 8, c.withImage ? face.get() : nullptr);
+        b.visible = c.visible;
+        b.enabled = c.enabled;
+        b.pixelPerfect = c.pixelPerfect;
+        EXPECT_EQ(b.hitTest(c.x, c.y), c.hit) << c.what;
+        // getClick is the mouse buttons' kind where hitTest holds at the pointer.
+        for (int bits : {0, kLeft, kRight, kMiddle, kRight | kMiddle}) {
+            setMouse(c.x, c.y, bits);
+            const int kind = bits & kLeft ? 1 : bits & kRight ? 2 : bits & kMiddle ? 3 : 0;
+            EXPECT_EQ(b.getClick(), c.hit ? kind : 0) << c.what << ", bits " << bits;
+        }
+    }
+}
+
+TEST_F(ButtonClickTest, HitTestAtTheIntRange) {
+    const Button wide(1, INT_MIN, INT_MIN, INT_MAX, INT_MAX, nullptr);  // x2 = y2 = -1
+    EXPECT_TRUE(wide.hitTest(INT_MIN, INT_MIN));
+    EXPECT_TRUE(wide.hitTest(-1, -1));
+    EXPECT_FALSE(wide.hitTest(0, -1));
+    const Button edge(2, INT_MAX, INT_MAX, 5, 5, nullptr);  // x2 = y2 = INT_MAX
+    EXPECT_TRUE(edge.hitTest(INT_MAX, INT_MAX));
+    EXPECT_FALSE(edge.hitTest(INT_MAX - 1, INT_MAX));
 }
 
 }  // namespace

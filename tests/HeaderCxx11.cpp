@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Zlib
 // The public headers compile as C++11 without Allegro's own header.
+#include <vantrel/ClickTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/Version.h>
 
 #if __cplusplus != 201103L
 #error "this file checks the headers in C++11"
 #endif
 
 int headersCompileAsCxx11() {
-    return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 ? 0 : 1;
+    return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 && sizeof(ClickTracker) > 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
+#include <vantrel/ClickKind.h>
 
 #include <allegro.h>
 
@@ -38,18 +39,18 @@ std::shared_ptr<BITMAP> loadImage(const std::string& fileName) {
     return std::shared_ptr<BITMAP>(image, releaseLoadedImage);
 }
 
-bool inside(const Button& b) {
-    return b.x <= mouse_x && mouse_x <= b.x2 && b.y <= mouse_y && mouse_y <= b.y2;
+bool inside(const Button& b, int x, int y) {
+    return b.x <= x && x <= b.x2 && b.y <= y && y <= b.y2;
 }
 
-// Whether the image pixel under the pointer is bright pink. The offset from the button's
-// corner is taken in 64 bits; one outside the int range is outside the image.
-bool overPinkPixel(const Button& b) {
+// Whether the image pixel under (x, y) is bright pink. The offset from the button's corner is
+// taken in 64 bits; one outside the int range is outside the image.
+bool overPinkPixel(const Button& b, int x, int y) {
     if (b.image == nullptr) {
         return false;
     }
-    const long long dx = static_cast<long long>(mouse_x) - b.x;
-    const long long dy = static_cast<long long>(mouse_y) - b.y;
+    const long long dx = static_cast<long long>(x) - b.x;
+    const long long dy = static_cast<long long>(y) - b.y;
     if (dx < INT_MIN || dx > INT_MAX || dy < INT_MIN || dy > INT_MAX) {
         return false;
     }
@@ -113,29 +114,23 @@ void Button::draw(BITMAP* dest) const {
 }
 
 int Button::checkClick() const {
-    if (!visible || !enabled) {
-        return 0;
-    }
-    return (mouse_b & 7) != 0 && inside(*this) ? 1 : 0;
+    const int buttons = mouse_b;
+    const int x = mouse_x;
+    const int y = mouse_y;
+    return visible && enabled && (buttons & 7) != 0 && inside(*this, x, y) ? 1 : 0;
 }
 
 int Button::getClick() const {
-    if (!visible || !enabled) {
+    const int kind = detail::clickKind(mouse_b);
+    if (kind == 0) {
         return 0;
     }
-    if (pixelPerfect && overPinkPixel(*this)) {
-        return 0;
-    }
-    if ((mouse_b & 1) && inside(*this)) {
-        return 1;
-    }
-    if ((mouse_b & 2) && inside(*this)) {
-        return 2;
-    }
-    if ((mouse_b & 4) && inside(*this)) {
-        return 3;
-    }
-    return 0;
+    return hitTest(mouse_x, mouse_y) ? kind : 0;
+}
+
+bool Button::hitTest(int px, int py) const {
+    return visible && enabled && inside(*this, px, py) &&
+           !(pixelPerfect && overPinkPixel(*this, px, py));
 }
 
 int Button::getId() const {

@@ -123,6 +123,13 @@ public:
     /// image has none).
     int getClick() const;
 
+    /// Whether a press at (x, y) would count for this button: it is visible and enabled, (x, y)
+    /// lies in the rectangle from (this->x, this->y) to (x2, y2), both included, and, for a
+    /// pixel-perfect button with an image, the image pixel under (x, y) is not bright pink.
+    /// Reads no mouse state. getClick() is the held mouse button's kind when hitTest(mouse_x,
+    /// mouse_y) holds, and 0 otherwise.
+    bool hitTest(int x, int y) const;
+
     /// The identifier, `id`.
     int getId() const;
 

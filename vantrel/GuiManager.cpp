@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: Zlib
+#include <vantrel/ClickKind.h>
 #include <vantrel/GuiManager.h>
 
 #include <allegro.h>
@@ -39,33 +40,47 @@ void GuiManager::removeButtonAt(int index) {
     buttons.erase(buttons.begin() + index);
 }
 
-void GuiManager::draw() {
+void GuiManager::drawButtons() const {
     for (const auto& b : buttons) {
         b->draw(target);
     }
+}
+
+void GuiManager::draw() {
+    drawButtons();
     show_mouse(target);
 }
 
 void GuiManager::draw_ex() {
     clear_bitmap(target);
-    for (const auto& b : buttons) {
-        b->draw(target);
-    }
+    drawButtons();
     show_mouse(target);
     draw_sprite(screen, target, 0, 0);
     show_mouse(nullptr);
 }
 
+// The mouse buttons give every button the same kind, so the last button under the pointer is the
+// one that every button's getClick() in turn would have made the winner; with no mouse button
+// held there is nothing to look for.
 ClickResult GuiManager::checkButtons() const {
-    ClickResult result{-1, 0};
-    for (const auto& b : buttons) {
-        const int click = b->getClick();
-        if (click != 0) {
-            result.id = b->getId();
-            result.click = click;
+    const int kind = detail::clickKind(mouse_b);
+    if (kind == 0) {
+        return ClickResult{-1, 0};
+    }
+    const Button* pressed = getButtonAt(mouse_x, mouse_y);
+    if (pressed == nullptr) {
+        return ClickResult{-1, 0};
+    }
+    return ClickResult{pressed->getId(), kind};
+}
+
+Button* GuiManager::getButtonAt(int x, int y) const {
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if ((*it)->hitTest(x, y)) {
+            return it->get();
         }
     }
-    return result;
+    return nullptr;
 }
 
 }  // namespace vantrel

@@ -79,6 +79,9 @@ public:
     /// nothing.
     void removeButtonAt(int index);
 
+    /// Draws every button onto `target` in list order, and nothing else: no clearing, no pointer,
+    /// no copy to the screen. For hosts that compose and present their own frame.
+    void drawButtons() const;
     /// Draws every button onto `target`, over what it already holds, and shows Allegro's mouse
     /// pointer on `target`, where it stays shown.
     void draw();
@@ -90,6 +93,11 @@ public:
     /// The last button in list order that the mouse presses now (see Button::getClick()), or
     /// {-1, 0} when none is. Hidden and disabled buttons are never pressed.
     ClickResult checkButtons() const;
+
+    /// The last button in list order for which Button::hitTest(x, y) holds, the one a press at
+    /// (x, y) would reach; null when there is none. With (mouse_x, mouse_y) it is the button
+    /// under the pointer. The pointer stays valid until that button is removed.
+    Button* getButtonAt(int x, int y) const;
 };
 
 }  // namespace vantrel

@@ -29,6 +29,11 @@ std::string differences(BITMAP* actual, BITMAP* expected, int limit = 8);
 // create_bitmap() work in that format.
 void useDepth(int depth);
 
+// Allegro's mouse_b bits.
+constexpr int kLeft = 1;
+constexpr int kRight = 2;
+constexpr int kMiddle = 4;
+
 // Sets Allegro's mouse state as a mouse driver would.
 void setMouse(int x, int y, int buttons);
 

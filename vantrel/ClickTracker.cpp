@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: Zlib
+#include <vantrel/ClickKind.h>
+#include <vantrel/ClickTracker.h>
+
+#include <allegro.h>
+
+namespace vantrel {
+
+ClickResult ClickTracker::update(const GuiManager& gui) {
+    const int kind = detail::clickKind(mouse_b);
+    const int x = mouse_x;
+    const int y = mouse_y;
+    const ClickResult none{-1, 0};
+
+    if (kind != 0) {
+        if (!held_) {
+            armed_ = gui.getButtonAt(x, y);
+            armedId_ = armed_ != nullptr ? armed_->getId() : -1;
+            armedKind_ = kind;
+        }
+        held_ = true;
+        return none;
+    }
+    if (!held_) {
+        return none;
+    }
+    held_ = false;
+    const Button* armed = armed_;
+    armed_ = nullptr;
+    // The button under the pointer is in the list, so it may be read; the armed one, perhaps
+    // removed meanwhile, is only compared with it.
+    const Button* under = gui.getButtonAt(x, y);
+    if (armed == nullptr || under != armed || under->getId() != armedId_) {
+        return none;
+    }
+    return ClickResult{armedId_, armedKind_};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: Zlib
+/// @file
+/// @brief vantrel::ClickTracker, clicks that fire on release.
+#ifndef VANTREL_CLICKTRACKER_H
+#define VANTREL_CLICKTRACKER_H
+
+#include <vantrel/Export.h>
+#include <vantrel/GuiManager.h>
+
+namespace vantrel {
+
+/// Turns the mouse state of successive frames into clicks that fire on release, the way most
+/// toolkits' buttons do: a click is a press and a release over the same button.
+///
+/// Call update() once per frame. A press is armed on the frame where a mouse button goes down
+/// after a frame with none held, on the button that GuiManager::getButtonAt() finds under the
+/// pointer then (or on nothing), with the kind of the buttons held then (1 left, 2 right,
+/// 3 middle; left before right before middle). While any mouse button is held, update() answers
+/// {-1, 0}, and further buttons pressed meanwhile change nothing. On the first frame with no mouse
+/// button held, update() answers {id, kind} of the armed button if it is still in the manager's
+/// list and is again the one under the pointer, and {-1, 0} otherwise; the next frame starts
+/// afresh.
+///
+/// Frame by frame, for button A:
+///
+/// | frame | pointer and mouse                       | checkButtons() | update()                |
+/// |-------|-----------------------------------------|----------------|-------------------------|
+/// | 1     | over A, nothing held                    | {-1, 0}        | {-1, 0}                 |
+/// | 2     | over A, left pressed                    | {A, 1}         | {-1, 0}: armed on A     |
+/// | 3     | over A, left held                       | {A, 1}         | {-1, 0}                 |
+/// | 4     | over A, released                        | {-1, 0}        | {A, 1}: the click       |
+/// | 5     | outside A, left pressed                 | {-1, 0}        | {-1, 0}: armed on none  |
+/// | 6     | dragged onto A, held                    | {A, 1}         | {-1, 0}                 |
+/// | 7     | over A, released                        | {-1, 0}        | {-1, 0}                 |
+/// | 8     | over A, left pressed                    | {A, 1}         | {-1, 0}: armed on A     |
+/// | 9     | dragged off A, held                     | {-1, 0}        | {-1, 0}                 |
+/// | 10    | dragged back onto A, held               | {A, 1}         | {-1, 0}                 |
+/// | 11    | over A, released                        | {-1, 0}        | {A, 1}                  |
+/// | 12    | over A, right pressed                   | {A, 2}         | {-1, 0}: armed, kind 2  |
+/// | 13    | over A, left pressed too, both held     | {A, 1}         | {-1, 0}: still kind 2   |
+/// | 14    | over A, all released                    | {-1, 0}        | {A, 2}                  |
+/// | 15    | over A, left pressed; A then hidden     | {-1, 0}        | {-1, 0}                 |
+/// | 16    | over A, released (A hidden)             | {-1, 0}        | {-1, 0}                 |
+///
+/// Why on release: a press can still be taken back by dragging away before letting go, and a
+/// press that began elsewhere (a drag from the game's playfield, say) never clicks a button it
+/// happens to end on. Firing on press (what checkButtons() gives, as a level) allows neither;
+/// firing on a release anywhere would let a drag-in click.
+///
+/// Allegro 4 keeps no queue of mouse events: update() sees only the state at each call, so a
+/// press and release that both fall between two calls is not seen. Call it every frame (after
+/// poll_mouse() where the mouse needs polling).
+///
+/// Each tracker remembers its own press; several trackers may watch one manager. The tracker does
+/// not own the armed button and never reads it unless it is still in the manager's list.
+///
+/// @code
+/// ClickTracker clicks;
+/// for (;;) {
+///     gui.draw_ex();
+///     const ClickResult click = clicks.update(gui);
+///     if (click.click == 1 && click.id == 2) { /* Quit clicked */ }
+/// }
+/// @endcode
+class VANTREL_API ClickTracker {
+public:
+    /// A tracker that has seen no frame yet. A press already held at the first update() is not
+    /// taken for a new one.
+    ClickTracker() = default;
+
+    /// Reads mouse_b, mouse_x and mouse_y once and answers the click that this frame completes,
+    /// or {-1, 0}.
+    ClickResult update(const GuiManager& gui);
+
+private:
+    // The button the current press was armed on, or null; only compared with the buttons in the
+    // manager's list, never followed itself.
+    const Button* armed_ = nullptr;
+    // Its identifier when armed, so that a new button at the address of a removed one is not
+    // taken for it.
+    int armedId_ = -1;
+    // The click kind of the current press.
+    int armedKind_ = 0;
+    // Whether a mouse button was held at the last update(); true before the first.
+    bool held_ = true;
+};
+
+}  // namespace vantrel
+
+#ifndef VANTREL_NO_GLOBAL_NAMES
+using vantrel::ClickTracker;
+#endif
+
+#endif
