@@ -7,7 +7,7 @@
 
 namespace {
 
-const int kStatusTop = 392;
+const int kStatusTop = 384;
 
 int backdropColor() {
     return makecol(24, 32, 48);
@@ -38,10 +38,37 @@ BITMAP* drawHostFace() {
     return b;
 }
 
-// Gives the last button added a label.
-void label(GuiManager& gui, const char* text) {
-    gui.buttons.back()->text = text;
-    gui.buttons.back()->showText = true;
+// The buttons after the backdrop, in list order. A face of 0 by 0 is sized to its image;
+// colours are 0xRRGGBB, or -1 for the button's white.
+enum Flag { kPixelPerfect = 1, kBorder = 2, kHiddenFlag = 4, kDisabledFlag = 8 };
+struct Spec {
+    int id, x, y, w, h;
+    const char* file;  // null: an outline face, or the host's own face for kHostDrawn
+    const char* label;
+    int textColor, borderColor, flags;
+};
+const Spec kButtons[] = {
+    {kBmpFace, 40, 60, 0, 0, "face.bmp", "BMP file", -1, -1, 0},
+    {kPcxBadge, 200, 60, 0, 0, "badge.pcx", "PCX file", 0xFFE678, 0xFFE678, kBorder},
+    {kHostDrawn, 360, 60, 0, 0, nullptr, "Drawn by host", -1, -1, 0},
+    {kOutline, 40, 150, 120, 40, nullptr, "Outline", -1, -1, 0},
+    {kRelease, 40, 210, 120, 40, nullptr, "Act on release", -1, 0x78DC78, 0},
+    {kUnder, 200, 150, 110, 40, nullptr, "Under", -1, -1, 0},
+    {kOver, 250, 175, 100, 30, nullptr, "Over", -1, 0xFFA03C, 0},
+    // A round face over a larger button: presses on its transparent corners reach the one beneath.
+    {kBeneath, 360, 150, 160, 100, nullptr, "Beneath", -1, -1, 0},
+    {kRound, 450, 210, 0, 0, "round.tga", nullptr, -1, -1, kPixelPerfect},
+    {kHidden, 40, 290, 120, 40, nullptr, "Hidden (H)", -1, -1, kHiddenFlag},
+    {kDisabled, 200, 290, 120, 40, nullptr, "Disabled (D)", 0x808080, 0x808080, kDisabledFlag},
+};
+
+int colour(int rgb) {
+    return makecol(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
+}
+
+// The frame the host draws around the hovered button, on the backdrop, two pixels outside it.
+void frameAround(BITMAP* backdrop, const Button& b, int color) {
+    rect(backdrop, b.x - 2, b.y - 2, b.x2 + 2, b.y2 + 2, color);
 }
 
 }  // namespace
@@ -54,69 +81,42 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
     s->hostFace_ = drawHostFace();
     GuiManager& gui = s->gui_;
 
-    // Adds a button sized to an image file, or says which file failed.
-    const auto addLoaded = [&](int id, int x, int y, const char* name) {
-        const std::string file = imageFolder + "/" + name;
-        gui.addButton(id, x, y, file);
-        if (gui.buttons.back()->image == nullptr) {
-            error = "cannot load the image " + file;
-            return false;
-        }
-        return true;
-    };
-
     gui.addButton(kBackdrop, 0, 0, s->backdrop_);
     gui.buttons.back()->enabled = false;
-
-    if (!addLoaded(kBmpFace, 40, 60, "face.bmp")) {
-        return nullptr;
+    for (const Spec& spec : kButtons) {
+        if (spec.file != nullptr) {
+            const std::string file = imageFolder + "/" + spec.file;
+            gui.addButton(spec.id, spec.x, spec.y, file);
+            if (gui.buttons.back()->image == nullptr) {
+                error = "cannot load the image " + file;
+                return nullptr;
+            }
+        } else if (spec.id == kHostDrawn) {
+            gui.addButton(spec.id, spec.x, spec.y, s->hostFace_);
+        } else {
+            gui.addButton(spec.id, spec.x, spec.y, spec.w, spec.h, nullptr);
+        }
+        Button& b = *gui.buttons.back();
+        if (spec.label != nullptr) {
+            b.text = spec.label;
+            b.showText = true;
+        }
+        if (spec.textColor >= 0) {
+            b.textColor = colour(spec.textColor);
+        }
+        if (spec.borderColor >= 0) {
+            b.borderColor = colour(spec.borderColor);
+        }
+        b.pixelPerfect = (spec.flags & kPixelPerfect) != 0;
+        b.showBorder = (spec.flags & kBorder) != 0;
+        b.visible = (spec.flags & kHiddenFlag) == 0;
+        b.enabled = (spec.flags & kDisabledFlag) == 0;
+        if (spec.id == kHidden) {
+            s->hidden_ = &b;
+        } else if (spec.id == kDisabled) {
+            s->disabled_ = &b;
+        }
     }
-    label(gui, "BMP file");
-
-    if (!addLoaded(kPcxBadge, 200, 60, "badge.pcx")) {
-        return nullptr;
-    }
-    label(gui, "PCX file");
-    gui.buttons.back()->textColor = makecol(255, 230, 120);
-    gui.buttons.back()->showBorder = true;
-    gui.buttons.back()->borderColor = makecol(255, 230, 120);
-
-    gui.addButton(kHostDrawn, 360, 60, s->hostFace_);
-    label(gui, "Drawn by host");
-
-    gui.addButton(kOutline, 40, 150, 120, 40, nullptr);
-    label(gui, "Outline");
-
-    gui.addButton(kRelease, 40, 210, 120, 40, nullptr);
-    label(gui, "Act on release");
-    gui.buttons.back()->borderColor = makecol(120, 220, 120);
-
-    gui.addButton(kUnder, 200, 150, 110, 40, nullptr);
-    label(gui, "Under");
-    gui.addButton(kOver, 250, 175, 100, 30, nullptr);
-    label(gui, "Over");
-    gui.buttons.back()->borderColor = makecol(255, 160, 60);
-
-    // A round face over a larger button: presses on its transparent corners reach the one beneath.
-    gui.addButton(kBeneath, 360, 150, 160, 100, nullptr);
-    label(gui, "Beneath");
-    if (!addLoaded(kRound, 450, 210, "round.tga")) {
-        return nullptr;
-    }
-    gui.buttons.back()->pixelPerfect = true;
-
-    gui.addButton(kHidden, 40, 290, 120, 40, nullptr);
-    label(gui, "Hidden (H)");
-    gui.buttons.back()->visible = false;
-    s->hidden_ = gui.buttons.back().get();
-
-    gui.addButton(kDisabled, 200, 290, 120, 40, nullptr);
-    label(gui, "Disabled (D)");
-    gui.buttons.back()->textColor = makecol(128, 128, 128);
-    gui.buttons.back()->borderColor = makecol(128, 128, 128);
-    gui.buttons.back()->enabled = false;
-    s->disabled_ = gui.buttons.back().get();
-
     s->setBackBuffer(true);
     return s;
 }
@@ -140,7 +140,7 @@ void Scene::drawFrame() {
     }
 }
 
-void Scene::showStatus(const ClickResult& pressed, int releases) {
+void Scene::showStatus(const ClickResult& pressed, int releases, const Button* hovered) {
     static const char* const kinds[] = {"nothing", "the left button", "the right button",
                                         "the middle button"};
     char line[128];
@@ -150,11 +150,31 @@ void Scene::showStatus(const ClickResult& pressed, int releases) {
         std::snprintf(line, sizeof line, "Pressed: button %d with %s", pressed.id,
                       kinds[pressed.click]);
     }
-    rectfill(backdrop_, 0, kStatusTop, backdrop_->w - 1, kStatusTop + 27, backdropColor());
+    rectfill(backdrop_, 0, kStatusTop, backdrop_->w - 1, kStatusTop + 43, backdropColor());
     textout_ex(backdrop_, font, line, 12, kStatusTop, makecol(255, 255, 255), -1);
-    std::snprintf(line, sizeof line, "Drawing: %s   Released over button 5: %d time%s",
+    std::snprintf(line, sizeof line, "Drawing: %s   Clicked button 5: %d time%s",
                   backBuffer_ ? "draw_ex()" : "draw()", releases, releases == 1 ? "" : "s");
     textout_ex(backdrop_, font, line, 12, kStatusTop + 16, makecol(200, 200, 120), -1);
+    if (hovered == nullptr) {
+        std::snprintf(line, sizeof line, "Pointer over: nothing");
+    } else {
+        std::snprintf(line, sizeof line, "Pointer over: button %d", hovered->id);
+    }
+    textout_ex(backdrop_, font, line, 12, kStatusTop + 32, makecol(120, 200, 255), -1);
+}
+
+const Button* Scene::hovered() const {
+    return gui_.getButtonAt(mouse_x, mouse_y);
+}
+
+void Scene::highlight(const Button* hovered) {
+    if (highlighted_ != nullptr) {
+        frameAround(backdrop_, *highlighted_, backdropColor());
+    }
+    if (hovered != nullptr) {
+        frameAround(backdrop_, *hovered, makecol(255, 255, 0));
+    }
+    highlighted_ = hovered;
 }
 
 void Scene::toggleHidden() {
@@ -172,6 +192,17 @@ void Scene::toggleBackBuffer() {
 void Scene::setBackBuffer(bool on) {
     backBuffer_ = on;
     gui_.target = on ? buffer_ : screen;
+}
+
+std::vector<std::string> Scene::layout() const {
+    std::vector<std::string> lines;
+    for (const auto& b : gui_.buttons) {
+        char line[96];
+        std::snprintf(line, sizeof line, "layout id=%d x=%d y=%d x2=%d y2=%d", b->id, b->x, b->y,
+                      b->x2, b->y2);
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 std::string Scene::describe() const {

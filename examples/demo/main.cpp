@@ -32,8 +32,9 @@ void traceLine(const std::string& line) {
     }
 }
 
-std::string describe(const ClickResult& r) {
-    return "click id=" + std::to_string(r.id) + " kind=" + std::to_string(r.click);
+// "click id=N kind=K", or with another word first.
+std::string describe(const char* what, const ClickResult& r) {
+    return std::string(what) + " id=" + std::to_string(r.id) + " kind=" + std::to_string(r.click);
 }
 
 // The image files beside the program in the build tree, or in the installed data folder.
@@ -117,8 +118,12 @@ int run(const Options& options) {
     scene->setBackBuffer(options.backBuffer);
 
     ClickResult last = {-1, 0};
+    const Button* hovered = nullptr;
     int releases = 0;
-    scene->showStatus(last, releases);
+    scene->showStatus(last, releases, hovered);
+    for (const std::string& line : scene->layout()) {
+        traceLine(line);
+    }
     traceLine("state " + scene->describe());
 
     for (int frame = 1; !closeRequested; ++frame) {
@@ -130,38 +135,51 @@ int run(const Options& options) {
             break;
         }
 
-        const bool leftHeld = (mouse_b & 1) != 0;
+        bool changed = false;
         const ClickResult now = scene->poll();
         if (now.id != last.id || now.click != last.click) {
-            // Button 5 acts the way most toolkits do: when the left button comes up over it.
-            if (last.id == kRelease && last.click == 1 && !leftHeld) {
-                ++releases;
-                traceLine("released id=" + std::to_string(kRelease));
-            }
             last = now;
-            traceLine(describe(now));
-            scene->showStatus(now, releases);
+            traceLine(describe("click", now));
+            changed = true;
+        }
+        // Button 5 acts the way most toolkits' buttons do: on a release over it, pressed there.
+        const ClickResult clicked = scene->click();
+        if (clicked.click != 0) {
+            traceLine(describe("clicked", clicked));
+            if (clicked.id == kRelease && clicked.click == 1) {
+                ++releases;
+                changed = true;
+            }
+        }
+        const Button* over = scene->hovered();
+        if (over != hovered) {
+            hovered = over;
+            scene->highlight(hovered);
+            traceLine("hover id=" + std::to_string(hovered != nullptr ? hovered->id : -1));
+            changed = true;
         }
 
-        bool changed = false;
+        const auto stateChanged = [&] {
+            traceLine("state " + scene->describe());
+            changed = true;
+        };
         while (keypressed()) {
             const int key = readkey() >> 8;
             if (key == KEY_ESC) {
                 closeRequested = true;
             } else if (key == KEY_H) {
                 scene->toggleHidden();
-                changed = true;
+                stateChanged();
             } else if (key == KEY_D) {
                 scene->toggleDisabled();
-                changed = true;
+                stateChanged();
             } else if (key == KEY_M) {
                 scene->toggleBackBuffer();
-                changed = true;
+                stateChanged();
             }
         }
         if (changed) {
-            traceLine("state " + scene->describe());
-            scene->showStatus(last, releases);
+            scene->showStatus(last, releases, hovered);
         }
         rest(15);
     }

@@ -70,20 +70,28 @@ start_demo() {
     demo_pid=$!
     pids+=($demo_pid)
     wait_line ready
+    read_layout
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "vantrel demo" | head -n 1) || true
     [ -n "$window" ] || die "no demo window"
     # Give the window a moment to take input once it is mapped.
     sleep 1
 }
 
-# Waits up to 10 seconds for the trace's next line after the ones already seen and puts it in
-# $line; `awaited` names what the caller waits for, should the wait fail.
+# Trace lines that next_line passes over: a test sets it to what it does not check.
+ignore='^(hover|clicked) '
+
+# Waits up to 10 seconds for the trace's next line after the ones already seen, other than those
+# matching $ignore, and puts it in $line; `awaited` names what the caller waits for, should the
+# wait fail.
 next_line() {
     local awaited=$1 i
     for i in $(seq 200); do
         line=$(sed -n "$((seen + 1))p" "$work/trace")
         if [ -n "$line" ]; then
             seen=$((seen + 1))
+            if [[ "$line" =~ $ignore ]]; then
+                continue
+            fi
             return 0
         fi
         kill -0 "$demo_pid" 2>/dev/null || die "the demo exited while '$awaited' was awaited"
@@ -106,15 +114,31 @@ wait_line() {
     done
 }
 
-# Checks that the trace stays as it is for a moment: the result holds.
+# Checks that the trace says nothing new for a moment, apart from lines matching $ignore.
 expect_quiet() {
     sleep 0.4
-    local count
-    count=$(wc -l <"$work/trace")
-    [ "$count" -eq "$seen" ] || die "expected no change, the demo said '$(sed -n "$((seen + 1))p" "$work/trace")'"
+    local said
+    said=$(sed -n "$((seen + 1)),\$p" "$work/trace" | grep -v -E "$ignore" | head -n 1 || true)
+    [ -z "$said" ] || die "expected no change, the demo said '$said'"
+    seen=$(wc -l <"$work/trace")
 }
 
-# Moves the real pointer to (x, y) in the demo's window.
+# The demo's own layout, from the lines it traces at start: left[N], top[N], right[N] and
+# bottom[N] of button N, both corners included.
+declare -A left top right bottom
+read_layout() {
+    local id x y x2 y2
+    while read -r id x y x2 y2; do
+        left[$id]=$x top[$id]=$y right[$id]=$x2 bottom[$id]=$y2
+    done < <(sed -n 's/^layout id=\(-\?[0-9]*\) x=\(-\?[0-9]*\) y=\(-\?[0-9]*\) x2=\(-\?[0-9]*\) y2=\(-\?[0-9]*\)$/\1 \2 \3 \4 \5/p' "$work/trace")
+    [ -n "${left[*]:-}" ] || die "the demo traced no layout"
+}
+
+# A point of button N: `at N DX DY` is DX, DY from its top-left corner; `centre N` its middle.
+at() { echo "$((left[$1] + $2)) $((top[$1] + $3))"; }
+centre() { echo "$(((left[$1] + right[$1]) / 2)) $(((top[$1] + bottom[$1]) / 2))"; }
+
+# Moves the real pointer to (x, y) in the demo's window: `move X Y`, or `move $(centre N)`.
 move() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.05

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: Zlib
 # Takes a screenshot of the demo's real window from the X server and checks a handful of pixels:
 # an image face whose mask pixels show what is beneath, an outline over an image, an outline face
-# with its interior untouched, and a label.
+# with its interior untouched, a label, and the host's highlight around the hovered button.
 # Usage: screenshot.sh DEMO MODE SCRATCH-FOLDER
 set -euo pipefail
 demo=$1
@@ -12,7 +12,10 @@ work=$3
 
 start_x
 start_demo --depth 32 --mode "$mode"
-move 630 380  # the pointer out of the way
+ignore='^(click|clicked) '
+# The pointer over the outline face's right part, away from the pixels checked.
+move $(at 4 100 30)
+expect "hover id=4"
 sleep 0.3
 import -window "$window" "$work/window.png"
 
@@ -27,19 +30,24 @@ check() {
 }
 backdrop='#182030'
 white='#FFFFFF'
+yellow='#FFFF00'
 
-check 40 60 "$backdrop" "the BMP face's transparent corner shows the backdrop"
-check 100 100 '#285AAA' "the BMP face's body"
-check 451 211 "$backdrop" "the round face's transparent corner shows the button beneath"
-check 482 242 '#FAD25A' "the round face's centre"
-check 200 100 '#FFE678' "the outline over the PCX face, left edge"
-check 320 100 '#FFE678' "the outline's right edge, one pixel beyond the 120-wide image"
-check 40 150 "$white" "the outline face's corner"
-check 160 190 "$white" "the outline face's opposite corner, included"
-check 45 155 "$backdrop" "the outline face's interior is untouched"
-# "Outline" centred on x 100, its top at y 170: white glyph pixels in that box and none above it.
-glyphs=$(convert "$work/window.png" -crop 56x8+72+170 -depth 8 txt:- | grep -c "$white" || true)
+check $(at 1 0 0) "$backdrop" "the BMP face's transparent corner shows the backdrop"
+check $(at 1 60 40) '#285AAA' "the BMP face's body"
+check $(at 7 1 1) "$backdrop" "the round face's transparent corner shows the button beneath"
+check $(centre 7) '#FAD25A' "the round face's centre"
+check $(at 2 0 40) '#FFE678' "the outline over the PCX face, left edge"
+check $(at 2 120 40) '#FFE678' "the outline's right edge, one pixel beyond the 120-wide image"
+check $(at 4 0 0) "$white" "the outline face's corner"
+check "${right[4]}" "${bottom[4]}" "$white" "the outline face's opposite corner, included"
+check $(at 4 5 5) "$backdrop" "the outline face's interior is untouched"
+check $(at 4 -2 20) "$yellow" "the highlight's left side, two pixels outside the hovered button"
+check "$((right[4] + 2))" "$((top[4] + 20))" "$yellow" "the highlight's right side"
+check $(at 1 -2 20) "$backdrop" "no highlight around a button not hovered"
+# "Outline" centred on x + 60, its top at y + 20: white glyph pixels in that box, none above it.
+read -r lx ly <<<"$(at 4 32 20)"
+glyphs=$(convert "$work/window.png" -crop "56x8+$lx+$ly" -depth 8 txt:- | grep -c "$white" || true)
 [ "$glyphs" -gt 20 ] || die "no label where expected ($glyphs white pixels)"
-above=$(convert "$work/window.png" -crop 56x8+72+161 -depth 8 txt:- | grep -c "$white" || true)
+above=$(convert "$work/window.png" -crop "56x8+$lx+$((ly - 9))" -depth 8 txt:- | grep -c "$white" || true)
 [ "$above" -eq 0 ] || die "label pixels above the label's top ($above)"
 echo "screenshot: $mode: as expected"
