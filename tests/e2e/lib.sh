@@ -71,7 +71,8 @@ start_demo() {
     pids+=($demo_pid)
     wait_line ready
     read_layout
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "vantrel demo" | head -n 1) || true
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "${window_name:-vantrel demo}" |
+        head -n 1) || true
     [ -n "$window" ] || die "no demo window"
     # Give the window a moment to take input once it is mapped.
     sleep 1
@@ -142,6 +143,16 @@ centre() { echo "$(((left[$1] + right[$1]) / 2)) $(((top[$1] + bottom[$1]) / 2))
 move() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.05
+}
+
+# Saves what the window shows now to FILE.
+shoot() {
+    import -window "$window" "$1"
+}
+
+# The colour of pixel (x, y) of picture FILE, as #RRGGBB.
+pixel_of() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
 }
 
 # X's buttons: 1 left, 2 middle, 3 right.

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
+# Runs the update-method example with one of Allegro's update methods in a real window and drives
+# it with the real X pointer: presses and clicks reach the right buttons, the buttons and the
+# pointer are in the picture over the host's own scene, and the pointer leaves no patch behind
+# where it was.
+# Usage: update.sh PROGRAM METHOD DEPTH SCRATCH-FOLDER
+set -euo pipefail
+demo=$1
+method=$2
+depth=$3
+work=$4
+. "$(dirname "$0")/lib.sh"
+window_name="vantrel update demo"
+ignore='^$'
+
+start_x
+start_demo --update "$method" --depth "$depth"
+used=$(sed -n 's/^update //p' "$work/trace")
+[ -n "$used" ] || die "the program did not say which method it used"
+if [ "$used" != "$method" ]; then
+    echo "note: --update $method ran as $used (the driver lacks what $method needs)"
+fi
+
+move $(centre 1)
+down 1; expect "click id=1 kind=1"
+up 1; expect "click id=-1 kind=0"; expect "clicked id=1 kind=1"
+move $(centre 2)
+down 3; expect "click id=2 kind=2"
+up 3; expect "click id=-1 kind=0"; expect "clicked id=2 kind=2"
+move $(at 3 -20 10)
+down 1; sleep 0.2; move $(centre 3); expect "click id=3 kind=1"
+up 1; expect "click id=-1 kind=0"; expect_quiet
+
+# Differences between the 16x20 box the pointer sprite lies in at (x, y) and the host's scene.
+# The scene's pixels depend on the column alone within rows 100 to 390, and within the moving
+# square's band, rows 400 to 431: each pixel of the box is compared with the same column of row
+# REF-ROW (default 390) in the same picture.
+differs_from_scene() {
+    local file=$1 x=$2 y=$3 ref=${4:-390}
+    {
+        convert "$file" -crop "16x1+$x+$ref" -depth 8 txt:- | sed -n 's/^\([0-9]*\),0:.*\(#[0-9A-F]\{6\}\).*/ref \1 \2/p'
+        convert "$file" -crop "16x20+$x+$y" -depth 8 txt:- | sed -n 's/^\([0-9]*\),[0-9]*:.*\(#[0-9A-F]\{6\}\).*/box \1 \2/p'
+    } | awk '$1 == "ref" { ref[$2] = $3 } $1 == "box" && ref[$2] != $3 { n++ } END { print n + 0 }'
+}
+
+move 100 250
+sleep 0.5
+shoot "$work/resting.png"
+under=$(differs_from_scene "$work/resting.png" 99 249)
+[ "$under" -gt 0 ] || die "no pointer in the picture at (100, 250)"
+move 300 300
+sleep 0.5
+shoot "$work/moved.png"
+left=$(differs_from_scene "$work/moved.png" 99 249)
+[ "$left" -eq 0 ] || die "$left pixels of a pointer patch left at (100, 250) after it moved"
+[ "$(differs_from_scene "$work/moved.png" 299 299)" -gt 0 ] || die "no pointer at (300, 300)"
+
+
+# The buttons over the scene: the outline face's corner and label, the image face.
+check() {
+    local got
+    got=$(pixel_of "$work/moved.png" "$1" "$2")
+    [ "$got" = "$3" ] || die "pixel ($1, $2) is $got, expected $3: $4"
+}
+if [ "$depth" = 32 ]; then
+    check $(at 1 0 0) '#FFFFFF' "the outline face's corner"
+    check $(at 2 50 10) '#C8A028' "the image face"
+    check $(at 2 1 1) "$(pixel_of "$work/moved.png" "${left[2]}" 100)" \
+        "the image face's transparent corner shows the scene"
+    check 8 200 '#1E3C5A' "the host's scene, first stripe"
+    check 24 200 '#325A3C' "the host's scene, second stripe"
+    convert "$work/moved.png" -format %c histogram:info:- | grep -q '#DC3C28' ||
+        die "no moving square in the host's scene"
+fi
+
+# A pointer resting where the scene changes, in the moving square's band: whenever the square
+# passes under it, the box shows the square around the sprite, not a patch of an older frame.
+# What differs from the scene is the sprite alone, as many pixels as over the still stripes.
+# Not for drawing straight onto the screen, which a picture can catch halfway through a frame,
+# nor for scrolling, which moves the band through the window.
+if [ "$used" != direct ] && [ "$used" != scroll ]; then
+    move 100 404
+    passes=0
+    for shot in $(seq 40); do
+        shoot "$work/band.png"
+        n=$(differs_from_scene "$work/band.png" 99 403 430)
+        [ "$n" -eq "$under" ] || die "the pointer resting in the moving band shows $n pixels unlike the scene, not $under (shot $shot)"
+        # The square is under the pointer's columns when row 430 differs there from the stripes.
+        if [ "$(differs_from_scene "$work/band.png" 99 430 390)" -gt 0 ]; then
+            passes=$((passes + 1))
+            [ "$passes" -lt 3 ] || break
+        fi
+    done
+    [ "$passes" -gt 0 ] || die "the square never passed under the resting pointer"
+fi
+
+xdotool key Escape
+wait "$demo_pid" || die "the program exited with status $?"
+echo "update: $method ($used), ${depth}-bit: as expected"
