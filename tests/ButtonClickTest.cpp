@@ -121,7 +121,7 @@ TEST_P(PixelPerfectTest, PinkPixelsIgnorePressesOnlyWhenAsked) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, PixelPerfectTest, testing::Values(8, 16, 32),
+INSTANTIATE_TEST_SUITE_P(Depths, PixelPerfectTest, testing::Values(8, 15, 16, 24, 32),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "bit";
                          });

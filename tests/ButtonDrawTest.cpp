@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/Allegro.h"
 
 using namespace testing_support;
@@ -128,7 +130,44 @@ TEST_P(ButtonDrawTest, EmptyLabelDrawsNothing) {
     EXPECT_EQ(drawn(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, ButtonDrawTest, testing::Values(8, 16, 32),
+// Positions near the int range put every part of the button outside the target: nothing is
+// drawn, and nothing reaches Allegro's clipping, which overflows there.
+TEST_P(ButtonDrawTest, PositionsNearTheIntRangeDrawNothing) {
+    BitmapPtr face = makeFace();
+    const int w = dest_->w;
+    const int xs[] = {INT_MIN,         INT_MIN + 1, INT_MIN + 3, INT_MIN + w,
+                      INT_MIN + w + 1, INT_MAX - 3, INT_MAX};
+    const int ys[] = {INT_MIN, INT_MIN + 1, INT_MIN + dest_->h, INT_MAX - 1, INT_MAX};
+    for (int x : xs) {
+        for (int y : ys) {
+            for (BITMAP* image : {face.get(), static_cast<BITMAP*>(nullptr)}) {
+                Button b(1, x, y, 40, 40, image);
+                b.text = "label";
+                b.showText = true;
+                b.showBorder = true;
+                b.draw(dest_.get());
+                ASSERT_EQ(drawn(), "") << x << "," << y;
+            }
+        }
+    }
+    // Labels centred far away on buttons whose outlines cross the target: the outlines are
+    // drawn, the labels are not.
+    for (int size : {INT_MAX, INT_MIN}) {
+        for (bool across : {true, false}) {
+            Button b(1, 10, 10, across ? size : 4, across ? 4 : size, nullptr);
+            const Button outlineOnly = b;
+            b.text = "far away";
+            b.showText = true;
+            clear_to_color(expected_.get(), background_);
+            outlineOnly.draw(expected_.get());
+            clear_to_color(dest_.get(), background_);
+            b.draw(dest_.get());
+            EXPECT_EQ(drawn(), "") << size << (across ? " wide" : " tall");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, ButtonDrawTest, testing::Values(8, 15, 16, 24, 32),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "bit";
                          });

@@ -162,6 +162,54 @@ TEST_P(ButtonFileTest, CopiesShareTheLoadedImageUntilTheLastGoes) {
     EXPECT_EQ(differences(dest.get(), expected.get()), "");
 }
 
+// A moved-from button keeps drawing its face: it shares the loaded image as a copy would, so
+// neither the button it moved to nor that button's end leaves it pointing at freed memory.
+TEST_P(ButtonFileTest, MovedFromButtonsKeepTheirImage) {
+    BitmapPtr expected = makeBitmap(10, 10);
+    draw_sprite(expected.get(), face_.get(), 1, 1);
+    const auto drawsItsFace = [&](const Button& b, const char* what) {
+        BitmapPtr dest = makeBitmap(10, 10);
+        b.draw(dest.get());
+        EXPECT_EQ(differences(dest.get(), expected.get()), "") << what;
+        setMouse(3, 2, 1);
+        EXPECT_EQ(b.getClick(), 1) << what;
+        setMouse(0, 0, 0);
+    };
+
+    Button a(1, 1, 1, file_);
+    a.text = "label";
+    {
+        const Button b(std::move(a));
+        EXPECT_EQ(b.text, "label");
+    }
+    EXPECT_EQ(a.text, "");
+    drawsItsFace(a, "after move construction");
+
+    {
+        Button c(2, 0, 0, 1, 1, nullptr);
+        c = std::move(a);
+    }
+    drawsItsFace(a, "after move assignment");
+
+    Button& same = a;
+    a = std::move(same);
+    drawsItsFace(a, "after moving onto itself");
+
+    Button d(3, 1, 1, file_);
+    std::swap(a, d);
+    drawsItsFace(a, "swapped");
+    drawsItsFace(d, "swapped, the other");
+
+    std::vector<Button> many;
+    for (int i = 0; i < 40; ++i) {
+        many.emplace_back(i, 1, 1, file_);  // grows, moving the buttons it holds
+    }
+    many.erase(many.begin(), many.begin() + 20);
+    drawsItsFace(many.front(), "in a vector that grew and shrank");
+    many.clear();
+    drawsItsFace(d, "after the vector's copies went");
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, ButtonFileTest, testing::Values("bmp", "pcx", "tga"));
 
 TEST_F(ButtonTest, FailedLoadLeavesNoImage) {

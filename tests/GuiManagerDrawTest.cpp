@@ -89,7 +89,7 @@ TEST_P(FrameTest, DrawExCopiesASmallerBufferToTheTopLeftCorner) {
     EXPECT_EQ(differences(screen_.get(), expected.get()), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 32),
+INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 15, 16, 24, 32),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::to_string(info.param) + "bit";
                          });

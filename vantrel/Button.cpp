@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
 #include <vantrel/ClickKind.h>
+#include <vantrel/ImageCheck.h>
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -31,7 +33,12 @@ void releaseLoadedImage(BITMAP* image) {
     }
 }
 
+// The image in `fileName`, or null when it cannot be loaded or would drive Allegro's loader out
+// of bounds.
 std::shared_ptr<BITMAP> loadImage(const std::string& fileName) {
+    if (detail::imageFileProblem(fileName) != nullptr) {
+        return nullptr;
+    }
     BITMAP* image = load_bitmap(fileName.c_str(), nullptr);
     if (image == nullptr) {
         return nullptr;
@@ -55,6 +62,38 @@ bool overPinkPixel(const Button& b, int x, int y) {
         return false;
     }
     return getpixel(b.image, static_cast<int>(dx), static_cast<int>(dy)) == makecol(255, 0, 255);
+}
+
+// The part of a bitmap that drawing reaches: its clipping rectangle, or the whole bitmap when
+// clipping is off. Corners included.
+struct Area {
+    long long left, top, right, bottom;
+    bool meets(long long l, long long t, long long r, long long b) const {
+        return l <= right && r >= left && t <= bottom && b >= top;
+    }
+};
+
+Area drawable(const BITMAP* dest) {
+    if (dest->clip) {
+        return Area{dest->cl, dest->ct, dest->cr - 1LL, dest->cb - 1LL};
+    }
+    return Area{0, 0, dest->w - 1LL, dest->h - 1LL};
+}
+
+// Whether a label centred on `centre` with its top at `top` may have pixels in `area`. Near the
+// area, Allegro clips what lies outside safely, so only labels far away are measured.
+bool labelReaches(const Area& area, int centre, int top, const std::string& text) {
+    const long long bottom = static_cast<long long>(top) + text_height(font) - 1;
+    if (!area.meets(area.left, top, area.right, bottom)) {
+        return false;
+    }
+    const long long near = 1LL << 29;
+    if (centre >= area.left - near && centre <= area.right + near) {
+        return true;
+    }
+    const long long length = text_length(font, text.c_str());
+    const long long left = centre - length / 2;
+    return area.meets(left, top, left + length - 1, bottom);
 }
 
 }  // namespace
@@ -95,21 +134,80 @@ Button::Button(int id, int x, int y, std::string fileName)
     }
 }
 
+// A moved-from button keeps its image and shares the ownership of one it loaded, like a copy:
+// its `image` must never dangle. Only the label, the one field a copy could not take without
+// allocating, is moved and left empty.
+Button::Button(Button&& other) noexcept
+    : id(other.id),
+      enabled(other.enabled),
+      x(other.x),
+      y(other.y),
+      x2(other.x2),
+      y2(other.y2),
+      width(other.width),
+      height(other.height),
+      image(other.image),
+      pixelPerfect(other.pixelPerfect),
+      visible(other.visible),
+      text(std::move(other.text)),
+      textColor(other.textColor),
+      showText(other.showText),
+      showBorder(other.showBorder),
+      borderColor(other.borderColor),
+      loadedImage_(other.loadedImage_) {
+    other.text.clear();
+}
+
+Button& Button::operator=(Button&& other) noexcept {
+    if (this != &other) {
+        id = other.id;
+        enabled = other.enabled;
+        x = other.x;
+        y = other.y;
+        x2 = other.x2;
+        y2 = other.y2;
+        width = other.width;
+        height = other.height;
+        image = other.image;
+        pixelPerfect = other.pixelPerfect;
+        visible = other.visible;
+        text = std::move(other.text);
+        other.text.clear();
+        textColor = other.textColor;
+        showText = other.showText;
+        showBorder = other.showBorder;
+        borderColor = other.borderColor;
+        loadedImage_ = other.loadedImage_;
+    }
+    return *this;
+}
+
 void Button::draw(BITMAP* dest) const {
     if (!visible) {
         return;
     }
+    // Elements with no pixel on the target are skipped: Allegro's own clipping overflows for
+    // positions near the int range.
+    const Area area = drawable(dest);
+    const bool outline =
+        area.meets(std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2));
     if (image != nullptr) {
-        draw_sprite(dest, image, x, y);
-    } else {
+        if (area.meets(x, y, static_cast<long long>(x) + image->w - 1,
+                       static_cast<long long>(y) + image->h - 1)) {
+            draw_sprite(dest, image, x, y);
+        }
+    } else if (outline) {
         rect(dest, x, y, x2, y2, borderColor);
     }
-    if (showBorder) {
+    if (showBorder && outline) {
         rect(dest, x, y, x2, y2, borderColor);
     }
     if (showText && !text.empty()) {
-        textout_centre_ex(dest, font, text.c_str(), saturatingSum(x, width / 2),
-                          saturatingSum(y, height / 2), textColor, -1);
+        const int centre = saturatingSum(x, width / 2);
+        const int top = saturatingSum(y, height / 2);
+        if (labelReaches(area, centre, top, text)) {
+            textout_centre_ex(dest, font, text.c_str(), centre, top, textColor, -1);
+        }
     }
 }
 

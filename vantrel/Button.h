@@ -32,9 +32,9 @@ namespace vantrel {
 ///
 /// Ownership: an image passed in by pointer stays the caller's; it must outlive every use of the
 /// button and is never released by the library. An image loaded from a file belongs to the button:
-/// copies of the button share it, and it is released with destroy_bitmap() when the last copy is
-/// destroyed. A copy destroyed after allegro_exit() leaves its image to the end of the process,
-/// since Allegro can no longer release bitmaps then.
+/// copies of the button, and buttons moved from it, share it, and it is released with
+/// destroy_bitmap() when the last of them is destroyed. A copy destroyed after allegro_exit()
+/// leaves its image to the end of the process, since Allegro can no longer release bitmaps then.
 ///
 /// Presses are a level, not an event: checkClick() and getClick() answer non-zero on every call
 /// for as long as a mouse button is held with the pointer over the button, including a press that
@@ -101,7 +101,8 @@ public:
     /// A button of the given size whose face is `image` (null for an outline face).
     Button(int id, int x, int y, int width, int height, BITMAP* image);
     /// A button of the given size whose face is loaded from `fileName` with load_bitmap(); if the
-    /// load fails, `image` is null and the button has an outline face.
+    /// load fails, `image` is null and the button has an outline face. BMP, PCX, TGA and LBM
+    /// files whose headers would drive Allegro's loader out of bounds fail without reaching it.
     Button(int id, int x, int y, int width, int height, std::string fileName);
     /// A button the size of `image`. A null image gives width and height 0.
     Button(int id, int x, int y, BITMAP* image);
@@ -109,8 +110,19 @@ public:
     /// and width and height are 0: test `image` to tell.
     Button(int id, int x, int y, std::string fileName);
 
+    /// A copy; an image loaded from a file is shared with `other`.
+    Button(const Button& other) = default;
+    /// Takes `other`'s fields over. `other` stays a working button with the same fields, image
+    /// and share of a loaded image, as a copy would be, but an empty label.
+    Button(Button&& other) noexcept;
+    /// Copies `other`'s fields; an image loaded from a file is shared with it.
+    Button& operator=(const Button& other) = default;
+    /// Takes `other`'s fields over, leaving `other` as the move constructor does.
+    Button& operator=(Button&& other) noexcept;
+
     /// Draws the button onto `dest`: the face, then the outline if showBorder, then the label if
-    /// showText. A hidden button draws nothing; a disabled one is drawn like an enabled one.
+    /// showText. A hidden button draws nothing; a disabled one is drawn like an enabled one. A
+    /// face, outline or label with no pixel inside dest's clipping rectangle is not drawn.
     void draw(BITMAP* dest) const;
 
     /// 1 while the button is visible and enabled and the left, right or middle mouse button is
