@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: Zlib
+# shellcheck shell=bash
 # Sourced by the project's scripts: install_deps PACKAGE... installs the Debian packages that are
 # not installed yet, with apt-get (through sudo when not run as root).
 install_deps() {
@@ -23,10 +24,31 @@ install_deps() {
         "${missing[@]}"
 }
 
+# The lists below are read by the scripts that source this file.
 # What building the library and its examples needs.
+# shellcheck disable=SC2034
 VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev libpng-dev zlib1g-dev)
 # What running the demo without a display needs.
+# shellcheck disable=SC2034
 VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
 # What the test suite needs on top.
+# shellcheck disable=SC2034
 VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-base xdotool imagemagick
-    doxygen abigail-tools help2man lintian dpkg-dev file)
+    doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang libclang-rt-14-dev)
+
+# The project's source tree.
+VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# vantrel_build DIR CMAKE-OPTION...: configures the project into DIR and builds it, quietly; when
+# either step fails, prints what it said and fails.
+vantrel_build() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
+    local log="$dir/build.log"
+    if ! { cmake -S "$VANTREL_ROOT" -B "$dir" "$@" && cmake --build "$dir" -j "$(nproc)"; } \
+        >"$log" 2>&1; then
+        cat "$log"
+        return 1
+    fi
+}

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 
@@ -40,8 +40,7 @@ namespace {
 TEST(Allocation, FramesAndPollsAllocateNothing) {
     useDepth(32);
     BitmapPtr fakeScreen = makeBitmap(64, 48);
-    BITMAP* savedScreen = screen;
-    screen = fakeScreen.get();
+    const ScreenStandIn standIn(fakeScreen.get());
     BitmapPtr buffer = makeBitmap(64, 48);
     BitmapPtr face = makeBitmap(8, 8, makecol(255, 0, 255));
 
@@ -53,7 +52,7 @@ TEST(Allocation, FramesAndPollsAllocateNothing) {
         gui.buttons.back()->showBorder = i % 3 == 0;
         gui.buttons.back()->pixelPerfect = i % 2 == 1;
     }
-    setMouse(20, 20, 1);
+    setMouse(20, 20, kLeft);
 
     ClickTracker clicks;
     allocations = 0;
@@ -69,7 +68,6 @@ TEST(Allocation, FramesAndPollsAllocateNothing) {
     counting = false;
 
     setMouse(0, 0, 0);
-    screen = savedScreen;
     EXPECT_EQ(allocations, 0);
     EXPECT_NE(r.click, 0);
     EXPECT_NE(hovered, nullptr);

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 
@@ -171,7 +171,7 @@ TEST_P(ButtonFileTest, MovedFromButtonsKeepTheirImage) {
         BitmapPtr dest = makeBitmap(10, 10);
         b.draw(dest.get());
         EXPECT_EQ(differences(dest.get(), expected.get()), "") << what;
-        setMouse(3, 2, 1);
+        setMouse(3, 2, kLeft);
         EXPECT_EQ(b.getClick(), 1) << what;
         setMouse(0, 0, 0);
     };

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 

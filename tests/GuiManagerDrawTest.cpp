@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Allegro.h"
+#include <memory>
+
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 
@@ -16,16 +18,15 @@ protected:
     void SetUp() override {
         useDepth(GetParam());
         screen_ = makeBitmap(40, 30, makecol(200, 100, 50));
-        savedScreen_ = screen;
-        screen = screen_.get();
+        standIn_.reset(new ScreenStandIn(screen_.get()));
         buffer_ = makeBitmap(40, 30, makecol(10, 20, 30));
         red_ = makeBitmap(10, 10, makecol(255, 0, 0));
         green_ = makeBitmap(10, 10, makecol(0, 255, 0));
     }
-    void TearDown() override { screen = savedScreen_; }
+    void TearDown() override { standIn_.reset(); }
 
-    BITMAP* savedScreen_ = nullptr;
     BitmapPtr screen_;
+    std::unique_ptr<ScreenStandIn> standIn_;
     BitmapPtr buffer_;
     BitmapPtr red_;
     BitmapPtr green_;

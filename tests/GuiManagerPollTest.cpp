@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 #include "support/Literal.h"
 
 using namespace testing_support;
@@ -26,15 +26,15 @@ TEST_F(PollingTest, TheLastPressedButtonInListOrderWins) {
     };
     const Case cases[] = {
         {"nothing held", 15, 15, 0, false, false, -1, 0},
-        {"overlap, left", 15, 15, 1, false, false, 2, 1},
-        {"overlap, right", 15, 15, 2, false, false, 2, 2},
-        {"overlap, middle", 15, 15, 4, false, false, 2, 3},
-        {"only the first", 5, 5, 1, false, false, 1, 1},
-        {"only the second", 25, 25, 2, false, false, 2, 2},
-        {"outside both", 40, 40, 1, false, false, -1, 0},
-        {"second hidden", 15, 15, 1, true, false, 1, 1},
-        {"second disabled", 15, 15, 4, false, true, 1, 3},
-        {"second hidden, only it under the pointer", 25, 25, 1, true, false, -1, 0},
+        {"overlap, left", 15, 15, kLeft, false, false, 2, 1},
+        {"overlap, right", 15, 15, kRight, false, false, 2, 2},
+        {"overlap, middle", 15, 15, kMiddle, false, false, 2, 3},
+        {"only the first", 5, 5, kLeft, false, false, 1, 1},
+        {"only the second", 25, 25, kRight, false, false, 2, 2},
+        {"outside both", 40, 40, kLeft, false, false, -1, 0},
+        {"second hidden", 15, 15, kLeft, true, false, 1, 1},
+        {"second disabled", 15, 15, kMiddle, false, true, 1, 3},
+        {"second hidden, only it under the pointer", 25, 25, kLeft, true, false, -1, 0},
     };
     for (const Case& c : cases) {
         GuiManager gui(nullptr);

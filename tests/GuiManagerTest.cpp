@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 
@@ -155,7 +155,7 @@ TEST_F(GuiManagerTest, ButtonsAreConfiguredThroughTheList) {
     gui.buttons.back()->enabled = false;
     gui.draw();
     EXPECT_EQ(getpixel(target.get(), 39, 19), makecol(255, 0, 0));
-    setMouse(5, 5, 1);
+    setMouse(5, 5, kLeft);
     EXPECT_EQ(gui.checkButtons().click, 0);
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <string>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 #include "support/ImageFiles.h"
 
 using namespace testing_support;
@@ -131,6 +131,37 @@ TEST_F(ImageFileTest, HostileHeadersAreRefused) {
              Bytes b = saved(eight.get(), "bmp");
              put32(b, 18, 100000);
              put32(b, 22, 100000);
+             return b;
+         }},
+        {"bmp", "pixel data is cut short",
+         [&] {
+             Bytes b = saved(eight.get(), "bmp");
+             put32(b, 18, 20000);
+             put32(b, 22, 20000);
+             return b;
+         }},
+        {"pcx", "pixel data is cut short",
+         [&] {
+             Bytes b = saved(truecolour.get(), "pcx");
+             put16(b, 8, 19999);
+             put16(b, 10, 19999);
+             put16(b, 66, 20000);
+             return b;
+         }},
+        {"bmp", "colour table runs past",
+         [&] {
+             Bytes b = saved(eight.get(), "bmp");
+             put32(b, 10, 0x7FFFFFF0);
+             return b;
+         }},
+        {"lbm", "chunk runs past",
+         [&] {
+             Bytes b = lbm(8, 6, true, false);
+             b[40] = 'A';
+             b[41] = 'N';
+             b[42] = 'N';
+             b[43] = 'O';
+             b[44] = 0x7F;
              return b;
          }},
         {"bmp", "no colour table",

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <gtest/gtest.h>
 
-#include "support/Allegro.h"
+#include "support/Fixtures.h"
 
 using namespace testing_support;
 

@@ -285,16 +285,27 @@ const char* bmpProblem(Reader& in) {
         if (bpp == 8 && tableBytes < entryBytes) {
             return "a paletted image has no colour table";
         }
+        // The loader reads the table byte by byte, for as long as the header says.
+        if (tableBytes > static_cast<long long>(in.left())) {
+            return "the colour table runs past the end of the file";
+        }
         in.skip(tableBytes);
+    }
+    // The loader makes the bitmap before it looks at the compression.
+    if (const char* problem = sizeProblem(w, h)) {
+        return problem;
     }
     if (compression > 3) {
         return nullptr;  // the loader refuses unknown compression itself
     }
-    if (const char* problem = sizeProblem(w, h)) {
-        return problem;
-    }
     if (compression == 1 || compression == 2) {
         return bmpRleProblem(in, w, h, compression == 2);
+    }
+    // Rows are padded to four bytes; bit fields hold whole pixels of the depth they describe.
+    const long long bits = compression == 3 ? (bpp + 7) / 8 * 8 : bitCount;
+    const long long rowBytes = (w * bits + 31) / 32 * 4;
+    if (static_cast<unsigned long long>(rowBytes * h) > in.left()) {
+        return "the pixel data is cut short";
     }
     return nullptr;
 }
@@ -327,6 +338,11 @@ const char* pcxProblem(Reader& in) {
     }
     if (bytesPerLine < w) {
         return "a row holds fewer bytes than the image is wide";
+    }
+    // A run of two bytes gives at most 63 bytes of a row.
+    const long long rowBytes = bytesPerLine * planes;
+    if (static_cast<unsigned long long>((rowBytes + 62) / 63 * 2 * h) > in.left()) {
+        return "the pixel data is cut short";
     }
     if (planes == 3) {
         return nullptr;
@@ -482,9 +498,13 @@ const char* lbmProblem(Reader& in) {
             }
             bitmap = true;
         } else {
+            // The loader passes over other chunks word by word, for as long as they say.
             long long length = in.mgetl();
             length += length & 1;
-            in.skip(length / 2 * 2);
+            if (length > static_cast<long long>(in.left())) {
+                return "a chunk runs past the end of the file";
+            }
+            in.skip(length);
         }
     } while (!(palette && bitmap) && !in.atEnd());
     return nullptr;

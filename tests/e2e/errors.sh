@@ -3,8 +3,11 @@
 # The demo's failures: one clear line on standard error and a non-zero exit, never a crash.
 # Usage: errors.sh DEMO SCRATCH-FOLDER
 set -euo pipefail
+# Read by lib.sh.
+# shellcheck disable=SC2034
 demo=$1
 work=$2
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 
 # Runs the demo, expecting exit status 1 and exactly one line on standard error that matches.
@@ -23,5 +26,7 @@ start_x
 fails_with "cannot load the image $work/nowhere/face.bmp" "$demo" --images "$work/nowhere" --frames 1
 status=0
 "$demo" --depth 12 >/dev/null 2>"$work/stderr" || status=$?
-[ "$status" -eq 2 ] && grep -q "bad value for --depth" "$work/stderr" || die "--depth 12 accepted"
+if [ "$status" -ne 2 ] || ! grep -q "bad value for --depth" "$work/stderr"; then
+    die "--depth 12 accepted"
+fi
 echo "errors: as expected"

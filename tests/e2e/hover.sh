@@ -5,27 +5,30 @@
 # face's transparent corner, none over hidden or disabled buttons.
 # Usage: hover.sh DEMO DEPTH MODE SCRATCH-FOLDER
 set -euo pipefail
+# Read by lib.sh.
+# shellcheck disable=SC2034
 demo=$1
 depth=$2
 mode=$3
 work=$4
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 ignore='^(click|clicked) '
 
 start_x
 start_demo --depth "$depth" --mode "$mode"
 
-move $(centre 1); expect "hover id=1"
-move $(at 10 20 10); expect "hover id=10"
-move $(at 11 30 10); expect "hover id=11"
-move $(at 11 90 20); expect_quiet
-move $(at 10 20 10); expect "hover id=10"
-move $(at 7 3 3); expect "hover id=6"
-move $(centre 7); expect "hover id=7"
-move $(at 4 -20 -10); expect "hover id=-1"
-move $(centre 8); expect_quiet
-move $(centre 9); expect_quiet
-move $(centre 3); expect "hover id=3"
+move_centre 1; expect "hover id=1"
+move_at 10 20 10; expect "hover id=10"
+move_at 11 30 10; expect "hover id=11"
+move_at 11 90 20; expect_quiet
+move_at 10 20 10; expect "hover id=10"
+move_at 7 3 3; expect "hover id=6"
+move_centre 7; expect "hover id=7"
+move_at 4 -20 -10; expect "hover id=-1"
+move_centre 8; expect_quiet
+move_centre 9; expect_quiet
+move_centre 3; expect "hover id=3"
 
 xdotool key Escape
 wait "$demo_pid" || die "the demo exited with status $?"

@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: Zlib
+# shellcheck shell=bash
 # Shared by the end-to-end tests: a private X server, the demo under it, and the real pointer
-# driven with xdotool. Sourced; expects $work to name a scratch folder, which it empties.
+# driven with xdotool. Sourced; expects $work to name a scratch folder, which it empties, and
+# $demo the program to run.
+: "${work:?}" "${demo:?}"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -40,8 +43,8 @@ die() {
 # Starts Xvfb on a display number it picks itself and exports DISPLAY. Servers starting at the
 # same moment can race for a number, so a server that quits at once is started again.
 start_x() {
-    local attempt i pid
-    for attempt in 1 2 3 4 5; do
+    local i pid display
+    for _ in 1 2 3 4 5; do
         rm -f "$work/display"
         Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" \
             >"$work/xvfb.log" 2>&1 &
@@ -53,7 +56,8 @@ start_x() {
         done
         if [ -s "$work/display" ] && kill -0 "$pid" 2>/dev/null; then
             pids+=("$pid")
-            export DISPLAY=":$(head -n 1 "$work/display")"
+            display=$(head -n 1 "$work/display")
+            export DISPLAY=":$display"
             return 0
         fi
         kill "$pid" 2>/dev/null || true
@@ -68,7 +72,7 @@ start_demo() {
     seen=0
     "$demo" --trace "$@" >"$work/trace" 2>"$work/stderr" &
     demo_pid=$!
-    pids+=($demo_pid)
+    pids+=("$demo_pid")
     wait_line ready
     read_layout
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "${window_name:-vantrel demo}" |
@@ -139,10 +143,21 @@ read_layout() {
 at() { echo "$((left[$1] + $2)) $((top[$1] + $3))"; }
 centre() { echo "$(((left[$1] + right[$1]) / 2)) $(((top[$1] + bottom[$1]) / 2))"; }
 
-# Moves the real pointer to (x, y) in the demo's window: `move X Y`, or `move $(centre N)`.
+# Moves the real pointer to (x, y) in the demo's window; to a point of button N (see `at`); to
+# the middle of button N.
 move() {
     xdotool mousemove --window "$window" "$1" "$2"
     sleep 0.05
+}
+move_at() {
+    local x y
+    read -r x y <<<"$(at "$@")"
+    move "$x" "$y"
+}
+move_centre() {
+    local x y
+    read -r x y <<<"$(centre "$1")"
+    move "$x" "$y"
 }
 
 # Saves what the window shows now to FILE.

@@ -6,10 +6,13 @@
 # where it was.
 # Usage: update.sh PROGRAM METHOD DEPTH SCRATCH-FOLDER
 set -euo pipefail
+# Read by lib.sh.
+# shellcheck disable=SC2034
 demo=$1
 method=$2
 depth=$3
 work=$4
+# shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 window_name="vantrel update demo"
 ignore='^$'
@@ -22,14 +25,14 @@ if [ "$used" != "$method" ]; then
     echo "note: --update $method ran as $used (the driver lacks what $method needs)"
 fi
 
-move $(centre 1)
+move_centre 1
 down 1; expect "click id=1 kind=1"
 up 1; expect "click id=-1 kind=0"; expect "clicked id=1 kind=1"
-move $(centre 2)
+move_centre 2
 down 3; expect "click id=2 kind=2"
 up 3; expect "click id=-1 kind=0"; expect "clicked id=2 kind=2"
-move $(at 3 -20 10)
-down 1; sleep 0.2; move $(centre 3); expect "click id=3 kind=1"
+move_at 3 -20 10
+down 1; sleep 0.2; move_centre 3; expect "click id=3 kind=1"
 up 1; expect "click id=-1 kind=0"; expect_quiet
 
 # Differences between the 16x20 box the pointer sprite lies in at (x, y) and the host's scene.
@@ -63,10 +66,15 @@ check() {
     got=$(pixel_of "$work/moved.png" "$1" "$2")
     [ "$got" = "$3" ] || die "pixel ($1, $2) is $got, expected $3: $4"
 }
+check_at() {
+    local x y
+    read -r x y <<<"$(at "$1" "$2" "$3")"
+    check "$x" "$y" "$4" "$5"
+}
 if [ "$depth" = 32 ]; then
-    check $(at 1 0 0) '#FFFFFF' "the outline face's corner"
-    check $(at 2 50 10) '#C8A028' "the image face"
-    check $(at 2 1 1) "$(pixel_of "$work/moved.png" "${left[2]}" 100)" \
+    check_at 1 0 0 '#FFFFFF' "the outline face's corner"
+    check_at 2 50 10 '#C8A028' "the image face"
+    check_at 2 1 1 "$(pixel_of "$work/moved.png" "${left[2]}" 100)" \
         "the image face's transparent corner shows the scene"
     check 8 200 '#1E3C5A' "the host's scene, first stripe"
     check 24 200 '#325A3C' "the host's scene, second stripe"

@@ -35,15 +35,17 @@ script="$scratch/readme.sh"
 {
     echo "set -euo pipefail"
     # Configuring runs as on a machine without the optional packages.
-    echo 'cmake() {'
-    echo '    if [ "$1" = -S ]; then'
-    echo '        command cmake "$@" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \'
-    echo '            -DCMAKE_DISABLE_FIND_PACKAGE_LoadPNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_Doxygen=ON \'
-    echo '            -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON'
-    echo '    else'
-    echo '        command cmake "$@"'
-    echo '    fi'
-    echo '}'
+    cat <<'EOF'
+cmake() {
+    if [ "$1" = -S ]; then
+        command cmake "$@" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+            -DCMAKE_DISABLE_FIND_PACKAGE_LoadPNG=ON -DCMAKE_DISABLE_FIND_PACKAGE_Doxygen=ON \
+            -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+    else
+        command cmake "$@"
+    fi
+}
+EOF
     for name in "${blocks[@]}"; do
         lines=$(block "$name")
         if [ -z "$lines" ]; then

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "Allegro.h"
+#include "Fixtures.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
-#ifndef VANTREL_TESTS_ALLEGRO_H
-#define VANTREL_TESTS_ALLEGRO_H
+#ifndef VANTREL_TESTS_FIXTURES_H
+#define VANTREL_TESTS_FIXTURES_H
 
 #include <allegro.h>
 #include <gtest/gtest.h>
@@ -28,6 +28,19 @@ std::string differences(BITMAP* actual, BITMAP* expected, int limit = 8);
 // Sets the colour depth, and in 8-bit mode Allegro's default palette, so that makecol() and
 // create_bitmap() work in that format.
 void useDepth(int depth);
+
+// Lends Allegro's global `screen`, which a system without a graphics mode leaves null, a memory
+// bitmap for as long as it lives, and puts the old one back at its end.
+class ScreenStandIn {
+public:
+    explicit ScreenStandIn(BITMAP* standIn) : saved_(screen) { screen = standIn; }
+    ~ScreenStandIn() { screen = saved_; }
+    ScreenStandIn(const ScreenStandIn&) = delete;
+    ScreenStandIn& operator=(const ScreenStandIn&) = delete;
+
+private:
+    BITMAP* saved_;
+};
 
 // Allegro's mouse_b bits.
 constexpr int kLeft = 1;

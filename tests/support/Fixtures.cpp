@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include "Allegro.h"
+#include "Fixtures.h"
 
 #include <sstream>
 
