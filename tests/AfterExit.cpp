@@ -54,3 +54,4 @@ int main(int argc, char** argv) {
     }
     return 2;
 }
+END_OF_MAIN()

@@ -88,8 +88,14 @@ int run(const Options& options) {
 #if defined(VANTREL_DEMO_PNG)
     register_png_file_type();
 #endif
-    if (install_keyboard() != 0 || install_timer() != 0) {
-        return fail(std::string("cannot install the keyboard and timer: ") + allegro_error);
+    if (install_timer() != 0) {
+        return fail(std::string("cannot install the timer: ") + allegro_error);
+    }
+    // Without a keyboard (Wine offers none to Allegro's DirectInput driver) the keys do nothing;
+    // the window's close button still quits.
+    const bool keyboard = install_keyboard() == 0;
+    if (!keyboard) {
+        std::fprintf(stderr, "vantrel-demo: no keyboard: the keys do nothing\n");
     }
     set_color_depth(options.depth);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kWidth, kHeight, 0, 0) != 0) {
@@ -163,7 +169,7 @@ int run(const Options& options) {
             traceLine("state " + scene->describe());
             changed = true;
         };
-        while (keypressed()) {
+        while (keyboard && keypressed()) {
             const int key = readkey() >> 8;
             if (key == KEY_ESC) {
                 closeRequested = true;

@@ -70,3 +70,4 @@ int main(int argc, char** argv) {
                     save(dir + "/round.tga", drawRound());
     return ok ? 0 : 1;
 }
+END_OF_MAIN()

@@ -54,3 +54,4 @@ int main(int argc, char** argv) {
     std::printf("%s\n", file.c_str());
     return 0;
 }
+END_OF_MAIN()

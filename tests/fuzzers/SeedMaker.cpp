@@ -61,3 +61,4 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+END_OF_MAIN()

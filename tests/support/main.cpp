@@ -17,3 +17,4 @@ int main(int argc, char** argv) {
     testing::AddGlobalTestEnvironment(new AllegroEnvironment);
     return RUN_ALL_TESTS();
 }
+END_OF_MAIN()

@@ -36,3 +36,4 @@ int main() {
     std::printf("consumer: drawn and pressed with vantrel %s\n", VANTREL_VERSION_STRING);
     return 0;
 }
+END_OF_MAIN()
