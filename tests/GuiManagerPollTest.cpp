@@ -192,4 +192,49 @@ TEST_F(PollingTest, GetButtonAtFindsTheButtonOnTop) {
     EXPECT_EQ(GuiManager(nullptr).getButtonAt(0, 0), nullptr);
 }
 
+// A face whose pixel reads are counted: its vtable is a copy of the real one with getpixel
+// wrapped.
+int pixelReads = 0;
+int (*realGetpixel)(BITMAP*, int, int) = nullptr;
+int countingGetpixel(BITMAP* bmp, int x, int y) {
+    ++pixelReads;
+    return realGetpixel(bmp, x, y);
+}
+
+TEST_F(PollingTest, TheImageIsReadOnlyForAPressInsideTheRectangle) {
+    BitmapPtr face = makeBitmap(8, 8, makecol(0, 200, 0));
+    GFX_VTABLE counting = *face->vtable;
+    realGetpixel = counting.getpixel;
+    counting.getpixel = countingGetpixel;
+    GFX_VTABLE* real = face->vtable;
+    face->vtable = &counting;
+
+    GuiManager gui(nullptr);
+    for (int i = 0; i < 100; ++i) {
+        gui.addButton(i, 10, 10, face.get());
+        gui.buttons.back()->pixelPerfect = true;
+    }
+    struct Case {
+        const char* what;
+        int x, y, buttons;
+        int reads;  // by checkButtons, then by one button's getClick
+    };
+    const Case cases[] = {
+        {"no mouse button held, pointer over the faces", 12, 12, 0, 0},
+        {"held outside every rectangle", 40, 40, kLeft, 0},
+        {"held left of the rectangles", 9, 12, kRight, 0},
+        {"held over the top face: one read, the top one answers", 12, 12, kLeft, 1},
+    };
+    for (const Case& c : cases) {
+        setMouse(c.x, c.y, c.buttons);
+        pixelReads = 0;
+        gui.checkButtons();
+        EXPECT_EQ(pixelReads, c.reads) << c.what;
+        pixelReads = 0;
+        gui.buttons.front()->getClick();
+        EXPECT_EQ(pixelReads, c.reads) << c.what << ", getClick";
+    }
+    face->vtable = real;
+}
+
 }  // namespace

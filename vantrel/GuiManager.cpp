@@ -5,9 +5,91 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace vantrel {
+
+namespace {
+
+enum class Row { Copy, Masked, Skip };
+
+// Whether a row of `w` pixels of type P holds no mask-coloured pixel (Copy), only mask-coloured
+// pixels (Skip), or some of each (Masked).
+template <typename P>
+Row classify(const P* row, int w, P mask) {
+    const P* end = row + w;
+    const P* first = std::find(row, end, mask);
+    if (first == end) {
+        return Row::Copy;
+    }
+    const bool all =
+        first == row && std::find_if(row, end, [mask](P p) { return p != mask; }) == end;
+    return all ? Row::Skip : Row::Masked;
+}
+
+Row classify24(const unsigned char* row, int w, int mask) {
+    bool some = false, all = true;
+    for (int i = 0; i < w; ++i, row += 3) {
+        const bool masked = (row[0] | row[1] << 8 | row[2] << 16) == mask;
+        some = some || masked;
+        all = all && masked;
+    }
+    return !some ? Row::Copy : all ? Row::Skip : Row::Masked;
+}
+
+// Allegro writes each depth's pixels through pointers of their own size, so they are read back
+// the same way.
+Row classify(BITMAP* b, int y, int mask) {
+    const unsigned char* row = b->line[y];
+    switch (bitmap_color_depth(b)) {
+        case 8:
+            return classify(row, b->w, static_cast<unsigned char>(mask));
+        case 15:
+        case 16:
+            return classify(reinterpret_cast<const std::uint16_t*>(row), b->w,
+                            static_cast<std::uint16_t>(mask));
+        case 24:
+            return classify24(row, b->w, mask);
+        default:
+            return classify(reinterpret_cast<const std::uint32_t*>(row), b->w,
+                            static_cast<std::uint32_t>(mask));
+    }
+}
+
+// The buffer onto the screen at (0, 0) with its mask-coloured pixels left out: the pixels that
+// draw_sprite(screen, buffer, 0, 0) gives. Where the two share a depth, the buffer is a memory
+// bitmap and the screen clips, runs of rows without mask-coloured pixels go over with blit, runs
+// with some with masked_blit, and rows of nothing but the mask colour not at all.
+void present(BITMAP* buffer) {
+    if (!is_memory_bitmap(buffer) || !screen->clip ||
+        bitmap_color_depth(buffer) != bitmap_color_depth(screen)) {
+        draw_sprite(screen, buffer, 0, 0);
+        return;
+    }
+    const int mask = bitmap_mask_color(buffer);
+    const auto flush = [buffer](Row kind, int top, int bottom) {
+        if (kind == Row::Copy) {
+            blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
+        } else if (kind == Row::Masked) {
+            masked_blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
+        }
+    };
+    const int rows = std::min(buffer->h, screen->cb);
+    Row run = Row::Skip;
+    int top = 0;
+    for (int y = std::max(0, screen->ct); y < rows; ++y) {
+        const Row kind = classify(buffer, y, mask);
+        if (kind != run) {
+            flush(run, top, y);
+            run = kind;
+            top = y;
+        }
+    }
+    flush(run, top, rows);
+}
+
+}  // namespace
 
 GuiManager::GuiManager(BITMAP* target) : target(target) {}
 
@@ -55,7 +137,7 @@ void GuiManager::draw_ex() {
     clear_bitmap(target);
     drawButtons();
     show_mouse(target);
-    draw_sprite(screen, target, 0, 0);
+    present(target);
     show_mouse(nullptr);
 }
 
