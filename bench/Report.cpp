@@ -201,10 +201,16 @@ std::string Report::markdown(const std::string& cpu, const std::string& date) co
 
     const std::vector<double> check = perButton(ns, "check", "vantrel", kFrames[0]);
     const std::vector<double> draw = perButton(ns, "draw", "vantrel", kFrames[0]);
-    const double checkSpread = spread(check, 1);
+    // The poll stops at the first button hit, so its cost per button may fall as N grows; what
+    // must not happen is that it rises.
+    double checkGrowth = 0;
+    for (std::size_t i = 1; i < check.size(); ++i) {
+        checkGrowth = check[i] < 0 || check[1] < 0 ? kMissing
+                                                   : std::max(checkGrowth, ratio(check[i], check[1]));
+    }
     const double drawSpread = spread(draw, 1);
-    d << "| per-button cost of checkButtons flat within 1.5x, N = 16 to 65 536 | "
-      << number(checkSpread) << "x: " << verdict(checkSpread <= 1.5) << " |\n"
+    d << "| per-button cost of checkButtons never above 1.5x its cost at N = 16 | "
+      << number(checkGrowth) << "x: " << verdict(checkGrowth <= 1.5) << " |\n"
       << "| per-button cost of draw flat within 1.5x, N = 16 to 65 536 | " << number(drawSpread)
       << "x: " << verdict(drawSpread <= 1.5) << " |\n";
 
