@@ -64,10 +64,16 @@ bool overPinkPixel(const Button& b, int x, int y) {
     return getpixel(b.image, static_cast<int>(dx), static_cast<int>(dy)) == makecol(255, 0, 255);
 }
 
+// A coordinate or size far enough from the int range that Allegro's clipping arithmetic on it
+// cannot overflow.
+bool moderate(int v) {
+    return v > -(1 << 28) && v < (1 << 28);
+}
+
 // The part of a bitmap that drawing reaches: its clipping rectangle, or the whole bitmap when
 // clipping is off. Corners included.
 struct Area {
-    long long left, top, right, bottom;
+    long long left = 0, top = 0, right = 0, bottom = 0;
     bool meets(long long l, long long t, long long r, long long b) const {
         return l <= right && r >= left && t <= bottom && b >= top;
     }
@@ -187,13 +193,16 @@ void Button::draw(BITMAP* dest) const {
         return;
     }
     // Elements with no pixel on the target are skipped: Allegro's own clipping overflows for
-    // positions near the int range.
-    const Area area = drawable(dest);
+    // positions near the int range. A button whose corners and size are all well inside that
+    // range is drawn as it is, since there Allegro clips safely what lies outside.
+    const bool plain = moderate(x) && moderate(y) && moderate(x2) && moderate(y2) &&
+                       moderate(width) && moderate(height);
+    const Area area = plain ? Area{} : drawable(dest);
     const bool outline =
-        area.meets(std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2));
+        plain || area.meets(std::min(x, x2), std::min(y, y2), std::max(x, x2), std::max(y, y2));
     if (image != nullptr) {
-        if (area.meets(x, y, static_cast<long long>(x) + image->w - 1,
-                       static_cast<long long>(y) + image->h - 1)) {
+        if (plain || area.meets(x, y, static_cast<long long>(x) + image->w - 1,
+                                static_cast<long long>(y) + image->h - 1)) {
             draw_sprite(dest, image, x, y);
         }
     } else if (outline) {
@@ -203,9 +212,10 @@ void Button::draw(BITMAP* dest) const {
         rect(dest, x, y, x2, y2, borderColor);
     }
     if (showText && !text.empty()) {
-        const int centre = saturatingSum(x, width / 2);
-        const int top = saturatingSum(y, height / 2);
-        if (labelReaches(area, centre, top, text)) {
+        // Within the moderate range the sums cannot overflow.
+        const int centre = plain ? x + width / 2 : saturatingSum(x, width / 2);
+        const int top = plain ? y + height / 2 : saturatingSum(y, height / 2);
+        if (plain || labelReaches(area, centre, top, text)) {
             textout_centre_ex(dest, font, text.c_str(), centre, top, textColor, -1);
         }
     }

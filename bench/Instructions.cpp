@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: Zlib
+// One measured operation, repeated, with callgrind's collection switched on around it alone, for
+// counting its instructions: run under valgrind --tool=callgrind --collect-atstart=no.
+// Usage: vantrel-instructions idle|held|draw vantrel|baseline N
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "World.h"
+
+int main(int argc, char** argv) {
+    if (argc != 4 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "usage: vantrel-instructions idle|held|draw vantrel|baseline N\n");
+        return 2;
+    }
+    const bool library = std::strcmp(argv[2], "vantrel") == 0;
+    const bool drawing = std::strcmp(argv[1], "draw") == 0;
+    set_color_depth(32);
+    int sink = 0;
+    {
+        World w(std::atoi(argv[3]), 640, 480, Mix::Varied);
+        // The pointer on the middle button of the list, held down or not.
+        const Button& middle = *w.gui.buttons[w.gui.buttons.size() / 2];
+        mouse_x = middle.x + middle.width / 2;
+        mouse_y = middle.y + middle.height / 2;
+        mouse_b = std::strcmp(argv[1], "held") == 0 ? 1 : 0;
+        const auto once = [&] {
+            if (drawing) {
+                library ? w.gui.draw() : drawByHand(w.gui.buttons, w.buffer);
+            } else {
+                const ClickResult r = library ? w.gui.checkButtons() : checkByHand(w.gui.buttons);
+                sink += r.id + r.click;
+            }
+        };
+        once();  // caches and lazy initialisation out of the count
+        CALLGRIND_TOGGLE_COLLECT;
+        for (int i = 0; i < 10; ++i) {
+            once();
+        }
+        CALLGRIND_TOGGLE_COLLECT;
+    }
+    dropWorlds();
+    return sink == 12345 ? 1 : 0;
+}
