@@ -41,13 +41,13 @@ BITMAP* drawHostFace() {
 // The buttons after the backdrop, in list order. A face of 0 by 0 is sized to its image;
 // colours are 0xRRGGBB, or -1 for the button's white.
 enum Flag { kPixelPerfect = 1, kBorder = 2, kHiddenFlag = 4, kDisabledFlag = 8 };
-struct Spec {
+struct Entry {
     int id, x, y, w, h;
     const char* file;  // null: an outline face, or the host's own face for kHostDrawn
     const char* label;
     int textColor, borderColor, flags;
 };
-const Spec kButtons[] = {
+const Entry kButtons[] = {
     {kBmpFace, 40, 60, 0, 0, "face.bmp", "BMP file", -1, -1, 0},
     {kPcxBadge, 200, 60, 0, 0, "badge.pcx", "PCX file", 0xFFE678, 0xFFE678, kBorder},
     {kHostDrawn, 360, 60, 0, 0, nullptr, "Drawn by host", -1, -1, 0},
@@ -83,37 +83,37 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
 
     gui.addButton(kBackdrop, 0, 0, s->backdrop_);
     gui.buttons.back()->enabled = false;
-    for (const Spec& spec : kButtons) {
-        if (spec.file != nullptr) {
-            const std::string file = imageFolder + "/" + spec.file;
-            gui.addButton(spec.id, spec.x, spec.y, file);
+    for (const Entry& entry : kButtons) {
+        if (entry.file != nullptr) {
+            const std::string file = imageFolder + "/" + entry.file;
+            gui.addButton(entry.id, entry.x, entry.y, file);
             if (gui.buttons.back()->image == nullptr) {
                 error = "cannot load the image " + file;
                 return nullptr;
             }
-        } else if (spec.id == kHostDrawn) {
-            gui.addButton(spec.id, spec.x, spec.y, s->hostFace_);
+        } else if (entry.id == kHostDrawn) {
+            gui.addButton(entry.id, entry.x, entry.y, s->hostFace_);
         } else {
-            gui.addButton(spec.id, spec.x, spec.y, spec.w, spec.h, nullptr);
+            gui.addButton(entry.id, entry.x, entry.y, entry.w, entry.h, nullptr);
         }
         Button& b = *gui.buttons.back();
-        if (spec.label != nullptr) {
-            b.text = spec.label;
+        if (entry.label != nullptr) {
+            b.text = entry.label;
             b.showText = true;
         }
-        if (spec.textColor >= 0) {
-            b.textColor = colour(spec.textColor);
+        if (entry.textColor >= 0) {
+            b.textColor = colour(entry.textColor);
         }
-        if (spec.borderColor >= 0) {
-            b.borderColor = colour(spec.borderColor);
+        if (entry.borderColor >= 0) {
+            b.borderColor = colour(entry.borderColor);
         }
-        b.pixelPerfect = (spec.flags & kPixelPerfect) != 0;
-        b.showBorder = (spec.flags & kBorder) != 0;
-        b.visible = (spec.flags & kHiddenFlag) == 0;
-        b.enabled = (spec.flags & kDisabledFlag) == 0;
-        if (spec.id == kHidden) {
+        b.pixelPerfect = (entry.flags & kPixelPerfect) != 0;
+        b.showBorder = (entry.flags & kBorder) != 0;
+        b.visible = (entry.flags & kHiddenFlag) == 0;
+        b.enabled = (entry.flags & kDisabledFlag) == 0;
+        if (entry.id == kHidden) {
             s->hidden_ = &b;
-        } else if (spec.id == kDisabled) {
+        } else if (entry.id == kDisabled) {
             s->disabled_ = &b;
         }
     }
