@@ -82,6 +82,9 @@ start_demo() {
     sleep 1
 }
 
+# The picture that `check` reads: a test sets it to its screenshot.
+picture=
+
 # Trace lines that next_line passes over: a test sets it to what it does not check.
 ignore='^(hover|clicked) '
 
@@ -168,6 +171,25 @@ shoot() {
 # The colour of pixel (x, y) of picture FILE, as #RRGGBB.
 pixel_of() {
     convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
+}
+
+# Checks that pixel (x, y) of the picture named by $picture is COLOUR: `check X Y COLOUR WHAT`;
+# the same at a point of button N (see `at`), `check_at N DX DY COLOUR WHAT`, or at its middle,
+# `check_centre N COLOUR WHAT`.
+check() {
+    local got
+    got=$(pixel_of "$picture" "$1" "$2")
+    [ "$got" = "$3" ] || die "pixel ($1, $2) is $got, expected $3: $4"
+}
+check_at() {
+    local x y
+    read -r x y <<<"$(at "$1" "$2" "$3")"
+    check "$x" "$y" "$4" "$5"
+}
+check_centre() {
+    local x y
+    read -r x y <<<"$(centre "$1")"
+    check "$x" "$y" "$2" "$3"
 }
 
 # X's buttons: 1 left, 2 middle, 3 right.

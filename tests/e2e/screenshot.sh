@@ -20,28 +20,9 @@ ignore='^(click|clicked) '
 move_at 4 100 30
 expect "hover id=4"
 sleep 0.3
-import -window "$window" "$work/window.png"
+shoot "$work/window.png"
 
-# The colour of one pixel as #RRGGBB.
-pixel() {
-    convert "$work/window.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'
-}
-check() {
-    local got
-    got=$(pixel "$1" "$2")
-    [ "$got" = "$3" ] || die "pixel ($1, $2) is $got, expected $3: $4"
-}
-# The same at a point of button N (see `at`), and at its middle.
-check_at() {
-    local x y
-    read -r x y <<<"$(at "$1" "$2" "$3")"
-    check "$x" "$y" "$4" "$5"
-}
-check_centre() {
-    local x y
-    read -r x y <<<"$(centre "$1")"
-    check "$x" "$y" "$2" "$3"
-}
+picture="$work/window.png"
 backdrop='#182030'
 white='#FFFFFF'
 yellow='#FFFF00'

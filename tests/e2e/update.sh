@@ -55,22 +55,12 @@ under=$(differs_from_scene "$work/resting.png" 99 249)
 move 300 300
 sleep 0.5
 shoot "$work/moved.png"
-left=$(differs_from_scene "$work/moved.png" 99 249)
-[ "$left" -eq 0 ] || die "$left pixels of a pointer patch left at (100, 250) after it moved"
+patch=$(differs_from_scene "$work/moved.png" 99 249)
+[ "$patch" -eq 0 ] || die "$patch pixels of a pointer patch left at (100, 250) after it moved"
 [ "$(differs_from_scene "$work/moved.png" 299 299)" -gt 0 ] || die "no pointer at (300, 300)"
 
-
 # The buttons over the scene: the outline face's corner and label, the image face.
-check() {
-    local got
-    got=$(pixel_of "$work/moved.png" "$1" "$2")
-    [ "$got" = "$3" ] || die "pixel ($1, $2) is $got, expected $3: $4"
-}
-check_at() {
-    local x y
-    read -r x y <<<"$(at "$1" "$2" "$3")"
-    check "$x" "$y" "$4" "$5"
-}
+picture="$work/moved.png"
 if [ "$depth" = 32 ]; then
     check_at 1 0 0 '#FFFFFF' "the outline face's corner"
     check_at 2 50 10 '#C8A028' "the image face"
