@@ -86,17 +86,9 @@ Area drawable(const BITMAP* dest) {
     return Area{0, 0, dest->w - 1LL, dest->h - 1LL};
 }
 
-// Whether a label centred on `centre` with its top at `top` may have pixels in `area`. Near the
-// area, Allegro clips what lies outside safely, so only labels far away are measured.
+// Whether a label centred on `centre` with its top at `top` has pixels in `area`.
 bool labelReaches(const Area& area, int centre, int top, const std::string& text) {
     const long long bottom = static_cast<long long>(top) + text_height(font) - 1;
-    if (!area.meets(area.left, top, area.right, bottom)) {
-        return false;
-    }
-    const long long near = 1LL << 29;
-    if (centre >= area.left - near && centre <= area.right + near) {
-        return true;
-    }
     const long long length = text_length(font, text.c_str());
     const long long left = centre - length / 2;
     return area.meets(left, top, left + length - 1, bottom);
