@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "support/Fixtures.h"
 
@@ -97,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 15, 16, 24, 32),
 
 // draw_ex presents its frame with the pixels of draw_sprite(screen, target, 0, 0), however the
 // buffer and the screen are laid out: equal, larger or smaller, sub-bitmaps, a clipped screen, a
-// screen that does not clip, a buffer of another depth.
+// screen that does not clip, a buffer of another depth, a buffer whose clipping keeps part of its
+// old picture; and whatever the buttons draw in the mask colour, from nothing to an outline, a
+// label, or a label in the font's own colours.
 class PresentTest : public testing::TestWithParam<int> {};
 
 TEST_P(PresentTest, PixelsAreThoseOfDrawSprite) {
@@ -109,62 +112,84 @@ TEST_P(PresentTest, PixelsAreThoseOfDrawSprite) {
         int clip[4];  // x1, y1, x2, y2 of the screen's clipping rectangle; all 0 for none
         bool noClipping;
         int bufferDepth;  // 0: the screen's
+        bool clippedBuffer;
     };
     const Layout layouts[] = {
-        {"same size", 40, 30, false, false, {0, 0, 0, 0}, false, 0},
-        {"buffer larger", 60, 44, false, false, {0, 0, 0, 0}, false, 0},
-        {"buffer smaller", 25, 17, false, false, {0, 0, 0, 0}, false, 0},
-        {"buffer a sub-bitmap", 40, 30, true, false, {0, 0, 0, 0}, false, 0},
-        {"screen a sub-bitmap", 40, 30, false, true, {0, 0, 0, 0}, false, 0},
-        {"clipped screen", 40, 30, false, false, {3, 4, 30, 20}, false, 0},
-        {"screen without clipping", 30, 20, false, false, {0, 0, 0, 0}, true, 0},
-        {"8-bit buffer", 40, 30, false, false, {0, 0, 0, 0}, false, 8},
+        {"same size", 40, 30, false, false, {0, 0, 0, 0}, false, 0, false},
+        {"buffer larger", 60, 44, false, false, {0, 0, 0, 0}, false, 0, false},
+        {"buffer smaller", 25, 17, false, false, {0, 0, 0, 0}, false, 0, false},
+        {"buffer a sub-bitmap", 40, 30, true, false, {0, 0, 0, 0}, false, 0, false},
+        {"screen a sub-bitmap", 40, 30, false, true, {0, 0, 0, 0}, false, 0, false},
+        {"clipped screen", 40, 30, false, false, {3, 4, 30, 20}, false, 0, false},
+        {"screen without clipping", 30, 20, false, false, {0, 0, 0, 0}, true, 0, false},
+        {"8-bit buffer", 40, 30, false, false, {0, 0, 0, 0}, false, 8, false},
+        {"clipped buffer", 40, 30, false, false, {0, 0, 0, 0}, false, 0, true},
     };
+    // What the buttons draw in the mask colour.
+    enum class Mask { None, Outline, Label, FontColours };
+    const Mask masks[] = {Mask::None, Mask::Outline, Mask::Label, Mask::FontColours};
     for (const Layout& l : layouts) {
         if (l.bufferDepth != 0 && (l.bufferDepth == GetParam() || GetParam() == 8)) {
             continue;
         }
-        // Two identical screens: one for draw_ex, one for draw_sprite.
-        BitmapPtr parents[2] = {makeBitmap(48, 40, makecol(200, 100, 50)),
-                                makeBitmap(48, 40, makecol(200, 100, 50))};
-        BitmapPtr subs[2];
-        BITMAP* screens[2];
-        for (int i = 0; i < 2; ++i) {
-            rectfill(parents[i].get(), 0, 0, 47, 5, makecol(0, 0, 255));
-            if (l.subScreen) {
-                subs[i].reset(create_sub_bitmap(parents[i].get(), 3, 2, 40, 30));
+        for (const Mask mask : masks) {
+            const char* const drawn[] = {"nothing", "an outline", "a label",
+                                         "a label in the font's colours"};
+            const std::string what = std::string(l.what) + ", drawing in the mask colour " +
+                                     drawn[static_cast<int>(mask)];
+            // Two identical screens: one for draw_ex, one for draw_sprite.
+            BitmapPtr parents[2] = {makeBitmap(48, 40, makecol(200, 100, 50)),
+                                    makeBitmap(48, 40, makecol(200, 100, 50))};
+            BitmapPtr subs[2];
+            BITMAP* screens[2];
+            for (int i = 0; i < 2; ++i) {
+                rectfill(parents[i].get(), 0, 0, 47, 5, makecol(0, 0, 255));
+                if (l.subScreen) {
+                    subs[i].reset(create_sub_bitmap(parents[i].get(), 3, 2, 40, 30));
+                }
+                screens[i] = l.subScreen ? subs[i].get() : parents[i].get();
+                if (l.clip[2] != 0) {
+                    set_clip_rect(screens[i], l.clip[0], l.clip[1], l.clip[2], l.clip[3]);
+                }
+                set_clip_state(screens[i], !l.noClipping);
             }
-            screens[i] = l.subScreen ? subs[i].get() : parents[i].get();
-            if (l.clip[2] != 0) {
-                set_clip_rect(screens[i], l.clip[0], l.clip[1], l.clip[2], l.clip[3]);
+            BitmapPtr bufferParent(l.bufferDepth != 0
+                                       ? create_bitmap_ex(l.bufferDepth, l.w + 4, l.h + 3)
+                                       : create_bitmap(l.w + 4, l.h + 3));
+            BitmapPtr bufferSub(create_sub_bitmap(bufferParent.get(), 2, 1, l.w, l.h));
+            BitmapPtr whole(l.bufferDepth != 0 ? create_bitmap_ex(l.bufferDepth, l.w, l.h)
+                                               : create_bitmap(l.w, l.h));
+            BITMAP* buffer = l.subBuffer ? bufferSub.get() : whole.get();
+            if (l.clippedBuffer) {
+                // The old picture, mask colour and all, stays outside the clipping rectangle.
+                clear_to_color(buffer, bitmap_mask_color(buffer));
+                rectfill(buffer, 0, 0, 9, 9, makecol(0, 255, 0));
+                set_clip_rect(buffer, 2, 3, l.w - 5, l.h - 4);
             }
-            set_clip_state(screens[i], !l.noClipping);
-        }
-        BitmapPtr bufferParent(l.bufferDepth != 0
-                                   ? create_bitmap_ex(l.bufferDepth, l.w + 4, l.h + 3)
-                                   : create_bitmap(l.w + 4, l.h + 3));
-        BitmapPtr bufferSub(create_sub_bitmap(bufferParent.get(), 2, 1, l.w, l.h));
-        BitmapPtr whole(l.bufferDepth != 0 ? create_bitmap_ex(l.bufferDepth, l.w, l.h)
-                                           : create_bitmap(l.w, l.h));
-        BITMAP* buffer = l.subBuffer ? bufferSub.get() : whole.get();
 
-        BitmapPtr face = makeBitmap(10, 10, makecol(255, 0, 0));
-        putpixel(face.get(), 4, 4, bitmap_mask_color(face.get()));
-        GuiManager gui(buffer);
-        const int pink = makecol(255, 0, 255);
-        gui.addButton(1, 1, 1, 10, 5, nullptr);
-        gui.addButton(2, 5, 9, 12, 6, nullptr);  // outlined in the mask colour
-        gui.buttons.back()->borderColor = pink;
-        gui.addButton(3, 14, 3, 20, 14, face.get());
-        gui.buttons.back()->text = "ab";
-        gui.buttons.back()->showText = true;
-        gui.addButton(4, 0, l.h - 2, l.w - 1, 1, nullptr);
-        {
-            const ScreenStandIn standIn(screens[0]);
-            gui.draw_ex();
+            BitmapPtr face = makeBitmap(10, 10, makecol(255, 0, 0));
+            putpixel(face.get(), 4, 4, bitmap_mask_color(face.get()));
+            GuiManager gui(buffer);
+            const int pink = makecol(255, 0, 255);
+            gui.addButton(1, 1, 1, 10, 5, nullptr);
+            gui.addButton(2, 5, 9, 12, 6, nullptr);
+            if (mask == Mask::Outline) {
+                gui.buttons.back()->borderColor = pink;
+            }
+            gui.addButton(3, 14, 3, 20, 14, face.get());
+            gui.buttons.back()->text = "ab";
+            gui.buttons.back()->showText = true;
+            gui.buttons.back()->textColor = mask == Mask::Label         ? pink
+                                            : mask == Mask::FontColours ? -1
+                                                                        : makecol(9, 9, 9);
+            gui.addButton(4, 0, l.h - 2, l.w - 1, 1, nullptr);
+            {
+                const ScreenStandIn standIn(screens[0]);
+                gui.draw_ex();
+            }
+            draw_sprite(screens[1], buffer, 0, 0);
+            EXPECT_EQ(differences(parents[0].get(), parents[1].get()), "") << what;
         }
-        draw_sprite(screens[1], buffer, 0, 0);
-        EXPECT_EQ(differences(parents[0].get(), parents[1].get()), "") << l.what;
     }
 }
 

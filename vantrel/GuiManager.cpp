@@ -15,25 +15,25 @@ namespace {
 enum class Row { Copy, Masked, Skip };
 
 // Whether a row of `w` pixels of type P holds no mask-coloured pixel (Copy), only mask-coloured
-// pixels (Skip), or some of each (Masked).
+// pixels (Skip), or some of each (Masked). The whole row is read without branching on its pixels,
+// so that the compiler can test many at a time.
 template <typename P>
 Row classify(const P* row, int w, P mask) {
-    const P* end = row + w;
-    const P* first = std::find(row, end, mask);
-    if (first == end) {
-        return Row::Copy;
+    unsigned char some = 0, all = 1;
+    for (int i = 0; i < w; ++i) {
+        const unsigned char masked = row[i] == mask;
+        some |= masked;
+        all &= masked;
     }
-    const bool all =
-        first == row && std::find_if(row, end, [mask](P p) { return p != mask; }) == end;
-    return all ? Row::Skip : Row::Masked;
+    return !some ? Row::Copy : all ? Row::Skip : Row::Masked;
 }
 
 Row classify24(const unsigned char* row, int w, int mask) {
-    bool some = false, all = true;
+    unsigned char some = 0, all = 1;
     for (int i = 0; i < w; ++i, row += 3) {
-        const bool masked = (row[0] | row[1] << 8 | row[2] << 16) == mask;
-        some = some || masked;
-        all = all && masked;
+        const unsigned char masked = (row[0] | row[1] << 8 | row[2] << 16) == mask;
+        some |= masked;
+        all &= masked;
     }
     return !some ? Row::Copy : all ? Row::Skip : Row::Masked;
 }
@@ -57,14 +57,63 @@ Row classify(BITMAP* b, int y, int mask) {
     }
 }
 
+// A colour as a pixel of the bitmap holds it: cut to the bytes of its depth.
+unsigned pixelOf(int colour, BITMAP* b) {
+    const unsigned bits = static_cast<unsigned>(colour);
+    switch (bitmap_color_depth(b)) {
+        case 8:
+            return bits & 0xFFu;
+        case 15:
+        case 16:
+            return bits & 0xFFFFu;
+        case 24:
+            return bits & 0xFFFFFFu;
+        default:
+            return bits;
+    }
+}
+
+// Whether the freshly cleared target, once the buttons are drawn on it, is sure to hold no
+// mask-coloured pixel. Clearing writes colour 0 over the whole target when its clipping
+// rectangle covers it; faces and the mouse pointer are drawn with their mask-coloured pixels left
+// out; so only outlines and labels drawn in the mask colour, or labels in a font's own colours,
+// can put one there.
+bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BITMAP* target) {
+    const unsigned mask = pixelOf(bitmap_mask_color(target), target);
+    if (mask == 0 || target->cl != 0 || target->ct != 0 || target->cr != target->w ||
+        target->cb != target->h) {
+        return false;
+    }
+    for (const auto& p : buttons) {
+        const Button& b = *p;
+        if (!b.visible) {
+            continue;
+        }
+        const bool outlined = b.image == nullptr || b.showBorder;
+        if (outlined && pixelOf(b.borderColor, target) == mask) {
+            return false;
+        }
+        const bool labelled = b.showText && !b.text.empty();
+        if (labelled && (b.textColor < 0 || pixelOf(b.textColor, target) == mask)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The buffer onto the screen at (0, 0) with its mask-coloured pixels left out: the pixels that
 // draw_sprite(screen, buffer, 0, 0) gives. Where the two share a depth, the buffer is a memory
-// bitmap and the screen clips, runs of rows without mask-coloured pixels go over with blit, runs
-// with some with masked_blit, and rows of nothing but the mask colour not at all.
-void present(BITMAP* buffer) {
+// bitmap and the screen clips, a buffer known to hold no mask-coloured pixel goes over with one
+// blit; otherwise runs of rows without mask-coloured pixels go over with blit, runs with some with
+// masked_blit, and rows of nothing but the mask colour not at all.
+void present(BITMAP* buffer, bool withoutMask) {
     if (!is_memory_bitmap(buffer) || !screen->clip ||
         bitmap_color_depth(buffer) != bitmap_color_depth(screen)) {
         draw_sprite(screen, buffer, 0, 0);
+        return;
+    }
+    if (withoutMask) {
+        blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
         return;
     }
     const int mask = bitmap_mask_color(buffer);
@@ -137,7 +186,7 @@ void GuiManager::draw_ex() {
     clear_bitmap(target);
     drawButtons();
     show_mouse(target);
-    present(target);
+    present(target, composedWithoutMask(buttons, target));
     show_mouse(nullptr);
 }
 
