@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace vantrel {
@@ -73,6 +74,24 @@ unsigned pixelOf(int colour, BITMAP* b) {
     }
 }
 
+// Whether the bitmap's clipping rectangle covers all of it.
+bool clipsNothing(BITMAP* b) {
+    return b->cl == 0 && b->ct == 0 && b->cr == b->w && b->cb == b->h;
+}
+
+// clear_bitmap(target), at memset's speed for a memory bitmap whose clipping rectangle covers it.
+void clearFrame(BITMAP* target) {
+    if (!is_memory_bitmap(target) || !clipsNothing(target)) {
+        clear_bitmap(target);
+        return;
+    }
+    const std::size_t bytes =
+        static_cast<std::size_t>(target->w) * ((bitmap_color_depth(target) + 7) / 8);
+    for (int y = 0; y < target->h; ++y) {
+        std::memset(target->line[y], 0, bytes);
+    }
+}
+
 // Whether the freshly cleared target, once the buttons are drawn on it, is sure to hold no
 // mask-coloured pixel. Clearing writes colour 0 over the whole target when its clipping
 // rectangle covers it; faces and the mouse pointer are drawn with their mask-coloured pixels left
@@ -80,8 +99,7 @@ unsigned pixelOf(int colour, BITMAP* b) {
 // can put one there.
 bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BITMAP* target) {
     const unsigned mask = pixelOf(bitmap_mask_color(target), target);
-    if (mask == 0 || target->cl != 0 || target->ct != 0 || target->cr != target->w ||
-        target->cb != target->h) {
+    if (mask == 0 || !clipsNothing(target)) {
         return false;
     }
     for (const auto& p : buttons) {
@@ -183,7 +201,7 @@ void GuiManager::draw() {
 }
 
 void GuiManager::draw_ex() {
-    clear_bitmap(target);
+    clearFrame(target);
     drawButtons();
     show_mouse(target);
     present(target, composedWithoutMask(buttons, target));
