@@ -22,10 +22,7 @@ int main(int argc, char** argv) {
     {
         World w(std::atoi(argv[3]), 640, 480, Mix::Varied);
         // The pointer on the middle button of the list, held down or not.
-        const Button& middle = *w.gui.buttons[w.gui.buttons.size() / 2];
-        mouse_x = middle.x + middle.width / 2;
-        mouse_y = middle.y + middle.height / 2;
-        mouse_b = std::strcmp(argv[1], "held") == 0 ? 1 : 0;
+        w.pointAtMiddle(std::strcmp(argv[1], "held") == 0 ? 1 : 0);
         const auto once = [&] {
             if (drawing) {
                 library ? w.gui.draw() : drawByHand(w.gui.buttons, w.buffer);

@@ -94,12 +94,11 @@ void readProbe(const std::string& self, int count, MemoryFigures& m) {
 
 }  // namespace
 
-MemoryFigures measureMemory(const std::string& self) {
+MemoryFigures measureMemory(const std::string& self, int count) {
     MemoryFigures m;
     m.buttonSize = static_cast<long>(sizeof(Button));
     BITMAP* face = create_bitmap(32, 24);
     clear_bitmap(face);
-    const int count = 100000;
     m.heapPerButton = heapPer(count, [face](GuiManager& gui, int i) {
         gui.addButton(i, 0, 0, face);
         gui.buttons.back()->text = "OK";

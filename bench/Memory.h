@@ -20,8 +20,9 @@ struct MemoryFigures {
     int buttons = 0;
 };
 
-// Measures the figures; `self` is this program, run again to measure peak memory on its own.
-MemoryFigures measureMemory(const std::string& self);
+// Measures the figures over `count` buttons; `self` is this program, run again to measure peak
+// memory on its own.
+MemoryFigures measureMemory(const std::string& self, int count);
 
 // The body of that second run: makes `count` buttons and prints the peak before and after.
 int memoryProbe(int count);

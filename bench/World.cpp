@@ -4,6 +4,11 @@
 #include <memory>
 #include <tuple>
 
+namespace {
+// The width of the strip along the right edge that no button covers.
+const int kStrip = 40;
+}  // namespace
+
 World::World(int n, int w, int h, Mix mix)
     : w(w), h(h), face(create_bitmap(32, 24)), buffer(create_bitmap(w, h)), gui(buffer) {
     clear_to_color(face, makecol(40, 90, 170));
@@ -15,7 +20,7 @@ World::World(int n, int w, int h, Mix mix)
     clear_bitmap(buffer);
     gui.buttons.reserve(n);
     for (int i = 0; i < n; ++i) {
-        const int x = static_cast<int>((i * 53L) % (w - 32));
+        const int x = static_cast<int>((i * 53L) % (w - 32 - kStrip));
         const int y = static_cast<int>((i * 31L) % (h - 24));
         const int kind = mix == Mix::ImagesOnly ? 1 : i % 4;
         if (kind == 0) {
@@ -31,6 +36,18 @@ World::World(int n, int w, int h, Mix mix)
             b.showBorder = kind == 3;
         }
     }
+}
+
+void World::pointAtMiddle(int mouseButtons) const {
+    mouse_x = middle().x + middle().width / 2;
+    mouse_y = middle().y + middle().height / 2;
+    mouse_b = mouseButtons;
+}
+
+void World::pointAtNothing(int mouseButtons) const {
+    mouse_x = w - kStrip / 2;
+    mouse_y = h / 2;
+    mouse_b = mouseButtons;
 }
 
 World::~World() {

@@ -18,7 +18,7 @@ enum class Mix {
     ImagesOnly,
 };
 
-// N buttons of 32x24 spread over a frame of w by h, the pointer held down in its middle.
+// N buttons of 32x24 spread over a frame of w by h, all but a strip along its right edge.
 struct World {
     World(int n, int w, int h, Mix mix);
     ~World();
@@ -30,9 +30,12 @@ struct World {
     BITMAP* buffer;
     GuiManager gui;
 
-    // Where the buttons' pointer is.
-    int pointerX() const { return w / 2; }
-    int pointerY() const { return h / 2; }
+    // The button in the middle of the list.
+    const Button& middle() const { return *gui.buttons[gui.buttons.size() / 2]; }
+    // Puts the pointer at the middle button's centre, or over no button, with these mouse
+    // buttons held.
+    void pointAtMiddle(int mouseButtons) const;
+    void pointAtNothing(int mouseButtons) const;
 };
 
 // The shared world for these parameters, built on first use.

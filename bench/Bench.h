@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: Zlib
+#ifndef VANTREL_BENCH_BENCH_H
+#define VANTREL_BENCH_BENCH_H
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+// A frame size.
+struct Frame {
+    int w, h;
+};
+
+// Which process runs a case: "core" under SYSTEM_NONE, with the mouse set by hand and a memory
+// bitmap for the screen; "window" in a real window with a real mouse pointer.
+enum class Part { Core, Window };
+
+struct Case;
+// A case's body for one frame and one value of its parameter.
+using CaseBody = void (*)(benchmark::State&, const Case&, Frame, int);
+
+// One benchmark case, measured at every frame and every value of its parameter, under the name
+// NAME/WxH/VALUE. It reports nanoseconds per call for each of its contenders, as counters named
+// after them. The report is made from this table too, so every case it lists needs a figure.
+struct Case {
+    const char* name;
+    Part part;
+    // What the case measures, a line of the report.
+    const char* what;
+    std::vector<Frame> frames;
+    // What the parameter is ("N" for a number of buttons, "bits" for a colour depth) and its
+    // values.
+    const char* parameter;
+    std::vector<int> values;
+    std::vector<const char*> contenders;
+    CaseBody body;
+};
+
+// Every case, in the order the report shows them.
+const std::vector<Case>& cases();
+
+// A graphics mode.
+struct Mode {
+    Frame frame;
+    int bits;
+};
+
+// Registers the cases of one part; for the window part only those of one graphics mode, each
+// mode in a process of its own, since after a change of mode Allegro's X11 driver makes copies
+// into memory bitmaps run several times slower. A case whose parameter is "bits" runs at the
+// mode's depth; every other window case at 32 bits. How long each runs, and how often, is left
+// to the --benchmark_min_time and --benchmark_repetitions flags; a case without contenders runs
+// once.
+void registerCases(Part part, Mode mode);
+
+// The case table as JSON, for the report.
+std::string casesJson();
+
+// Times the case's contenders in turn, in a new order every iteration so that neither drift nor
+// what the previous one left in the caches favours one, and reports each one's nanoseconds per
+// call. `calls` are in the order of the case's contenders.
+void alternate(benchmark::State& state, const Case& c, int batch,
+               const std::vector<std::function<void()>>& calls);
+
+// `batch` calls of `f`, each result kept from the optimiser.
+template <typename F>
+std::function<void()> repeated(int batch, F f) {
+    return [batch, f] {
+        for (int i = 0; i < batch; ++i) {
+            if constexpr (std::is_void<decltype(f())>::value) {
+                f();
+                benchmark::ClobberMemory();
+            } else {
+                benchmark::DoNotOptimize(f());
+            }
+        }
+    };
+}
+
+// Enough calls per timing that the clock's own cost does not count.
+int batchFor(int n, int perButtonGuess);
+
+// The cases' bodies. Core: polls, draw, removal, addition, memory.
+void pollIdle(benchmark::State&, const Case&, Frame, int n);
+void pollHeld(benchmark::State&, const Case&, Frame, int n);
+void pollHeldOverNone(benchmark::State&, const Case&, Frame, int n);
+void drawCase(benchmark::State&, const Case&, Frame, int n);
+void removeCase(benchmark::State&, const Case&, Frame, int n);
+void addCase(benchmark::State&, const Case&, Frame, int n);
+void memoryCase(benchmark::State&, const Case&, Frame, int);
+// Window: the frame against what memory allows, and against Allegro's own GUI.
+void frameLimits(benchmark::State&, const Case&, Frame, int bits);
+void drawExCase(benchmark::State&, const Case&, Frame, int n);
+void dialogFrame(benchmark::State&, const Case&, Frame, int n);
+void dialogHit(benchmark::State&, const Case&, Frame, int n);
+void dialogUpdate(benchmark::State&, const Case&, Frame, int n);
+
+#endif

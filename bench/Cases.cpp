@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: Zlib
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <string>
+
+#include "Bench.h"
+
+namespace {
+
+const std::vector<Frame> kSmall = {{640, 480}};
+const std::vector<Frame> kBoth = {{640, 480}, {1920, 1080}};
+const std::vector<Frame> kNone = {{0, 0}};
+const std::vector<int> kCounts = {1, 16, 256, 4096, 65536};
+
+}  // namespace
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> table = {
+        {"poll_idle",
+         Part::Core,
+         "checkButtons, no mouse button held",
+         kSmall,
+         "N",
+         kCounts,
+         {"vantrel", "literal"},
+         pollIdle},
+        {"poll_held",
+         Part::Core,
+         "checkButtons, held over the middle button",
+         kSmall,
+         "N",
+         kCounts,
+         {"vantrel", "literal"},
+         pollHeld},
+        {"poll_held_none",
+         Part::Core,
+         "checkButtons, held over no button",
+         kSmall,
+         "N",
+         kCounts,
+         {"vantrel", "literal"},
+         pollHeldOverNone},
+        {"draw", Part::Core, "draw", kBoth, "N", kCounts, {"vantrel", "literal"}, drawCase},
+        {"remove",
+         Part::Core,
+         "removeButton, every button matching",
+         kNone,
+         "N",
+         {1000, 3000, 10000, 30000, 100000},
+         {"vantrel"},
+         removeCase},
+        {"add",
+         Part::Core,
+         "addButton, batches into a fresh list",
+         kNone,
+         "N",
+         {1000},
+         {"vantrel"},
+         addCase},
+        {"memory", Part::Core, "memory", kNone, "N", {100000}, {}, memoryCase},
+        {"frame",
+         Part::Window,
+         "one frame against memory speed",
+         kBoth,
+         "bits",
+         {8, 16, 32},
+         {"vantrel", "literal", "memcpy", "memset", "clear_copy", "clear_bitmap", "blit",
+          "draw_sprite"},
+         frameLimits},
+        {"draw_ex",
+         Part::Window,
+         "draw_ex",
+         kBoth,
+         "N",
+         kCounts,
+         {"vantrel", "literal", "clear_copy"},
+         drawExCase},
+        {"gui_frame",
+         Part::Window,
+         "image frame against Allegro's dialog objects",
+         kBoth,
+         "N",
+         kCounts,
+         {"vantrel", "d_icon_proc", "sprite_proc"},
+         dialogFrame},
+        {"gui_hit",
+         Part::Window,
+         "finding the pressed button against Allegro's dialog player",
+         kBoth,
+         "N",
+         kCounts,
+         {"vantrel", "literal", "allegro"},
+         dialogHit},
+        {"gui_update",
+         Part::Window,
+         "checkButtons against update_dialog",
+         kBoth,
+         "N",
+         kCounts,
+         {"vantrel", "update_dialog"},
+         dialogUpdate},
+    };
+    return table;
+}
+
+namespace {
+
+std::string benchName(const Case& c, Frame f, int value) {
+    return std::string(c.name) + "/" + std::to_string(f.w) + "x" + std::to_string(f.h) + "/" +
+           std::to_string(value);
+}
+
+std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+}  // namespace
+
+void registerCases(Part part, Mode mode) {
+    for (const Case& c : cases()) {
+        if (c.part != part) {
+            continue;
+        }
+        const bool byDepth = std::string(c.parameter) == "bits";
+        for (const Frame& f : c.frames) {
+            if (part == Part::Window && (f.w != mode.frame.w || f.h != mode.frame.h)) {
+                continue;
+            }
+            for (int value : c.values) {
+                if (part == Part::Window && (byDepth ? value : 32) != mode.bits) {
+                    continue;
+                }
+                const Case* which = &c;
+                auto* b = benchmark::RegisterBenchmark(
+                    benchName(c, f, value).c_str(),
+                    [which, f, value](benchmark::State& s) { which->body(s, *which, f, value); });
+                b->Unit(benchmark::kNanosecond);
+                if (c.contenders.empty()) {
+                    b->Iterations(1)->Repetitions(1);
+                }
+            }
+        }
+    }
+}
+
+std::string casesJson() {
+    std::string out = "[";
+    for (const Case& c : cases()) {
+        std::string frames, values, contenders;
+        for (const Frame& f : c.frames) {
+            frames += (frames.empty() ? "" : ",") +
+                      quoted(std::to_string(f.w) + "x" + std::to_string(f.h));
+        }
+        for (int v : c.values) {
+            values += (values.empty() ? "" : ",") + std::to_string(v);
+        }
+        for (const char* name : c.contenders) {
+            contenders += (contenders.empty() ? "" : ",") + quoted(name);
+        }
+        out += std::string(out.size() > 1 ? "," : "") + "{\"name\":" + quoted(c.name) +
+               ",\"part\":" + quoted(c.part == Part::Core ? "core" : "window") +
+               ",\"what\":" + quoted(c.what) + ",\"frames\":[" + frames +
+               "],\"parameter\":" + quoted(c.parameter) + ",\"values\":[" + values +
+               "],\"contenders\":[" + contenders + "]}";
+    }
+    return out + "]";
+}
+
+int batchFor(int n, int perButtonGuess) {
+    return std::max(1, 4096 / (n * perButtonGuess));
+}
+
+void alternate(benchmark::State& state, const Case& c, int batch,
+               const std::vector<std::function<void()>>& calls) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> total(calls.size(), 0);
+    // A new random order of turns every iteration, the same in every run.
+    std::vector<std::size_t> order(calls.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::minstd_rand random(1);
+    for (auto _ : state) {
+        std::shuffle(order.begin(), order.end(), random);
+        for (std::size_t i : order) {
+            const Clock::time_point start = Clock::now();
+            calls[i]();
+            total[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        }
+    }
+    const double n = static_cast<double>(state.iterations()) * batch;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        state.counters[c.contenders[i]] = total[i] / n;
+    }
+}

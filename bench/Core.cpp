@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: Zlib
+// The cases that run without a display: the mouse is set by hand and nothing is presented.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "Bench.h"
+#include "Memory.h"
+#include "World.h"
+
+namespace {
+
+// The library's poll against the literal one in the world of N varied buttons.
+void poll(benchmark::State& state, const Case& c, World& w) {
+    const int batch = batchFor(static_cast<int>(w.gui.buttons.size()), 1);
+    alternate(state, c, batch,
+              {repeated(batch, [&] { return w.gui.checkButtons(); }),
+               repeated(batch, [&] { return checkByHand(w.gui.buttons); })});
+}
+
+}  // namespace
+
+void pollIdle(benchmark::State& state, const Case& c, Frame f, int n) {
+    World& w = world(n, f.w, f.h, Mix::Varied);
+    w.pointAtMiddle(0);
+    poll(state, c, w);
+}
+
+void pollHeld(benchmark::State& state, const Case& c, Frame f, int n) {
+    World& w = world(n, f.w, f.h, Mix::Varied);
+    w.pointAtMiddle(1);
+    poll(state, c, w);
+}
+
+void pollHeldOverNone(benchmark::State& state, const Case& c, Frame f, int n) {
+    World& w = world(n, f.w, f.h, Mix::Varied);
+    w.pointAtNothing(1);
+    poll(state, c, w);
+}
+
+void drawCase(benchmark::State& state, const Case& c, Frame f, int n) {
+    World& w = world(n, f.w, f.h, Mix::Varied);
+    const int batch = batchFor(n, 16);
+    alternate(state, c, batch, {repeated(batch, [&] { w.gui.draw(); }), repeated(batch, [&] {
+                                    drawByHand(w.gui.buttons, w.buffer);
+                                })});
+}
+
+// Every button matches, so the whole list goes in one call.
+void removeCase(benchmark::State& state, const Case& c, Frame, int n) {
+    GuiManager gui(nullptr);
+    gui.buttons.reserve(n);
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i) {
+            gui.addButton(7, i, i, 10, 10, nullptr);
+        }
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        gui.removeButton(7);
+        total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                     .count();
+    }
+    state.counters[c.contenders[0]] = total / static_cast<double>(state.iterations());
+}
+
+// Batches of additions to a fresh list, the list's growth included; the figure is per call.
+void addCase(benchmark::State& state, const Case& c, Frame, int n) {
+    double total = 0;
+    for (auto _ : state) {
+        GuiManager gui(nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < n; ++i) {
+            gui.addButton(i, i, i, 10, 10, nullptr);
+        }
+        total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                     .count();
+    }
+    state.counters[c.contenders[0]] = total / (static_cast<double>(state.iterations()) * n);
+}
+
+void memoryCase(benchmark::State& state, const Case&, Frame, int n) {
+    for (auto _ : state) {
+        const MemoryFigures m = measureMemory("/proc/self/exe", n);
+        state.counters["button_size"] = static_cast<double>(m.buttonSize);
+        state.counters["heap_per_button"] = m.heapPerButton;
+        state.counters["heap_per_long_label"] = m.heapPerLongLabel;
+        state.counters["heap_per_loaded_button"] = m.heapPerLoadedButton;
+        state.counters["peak_before_kib"] = static_cast<double>(m.peakBeforeKiB);
+        state.counters["peak_after_kib"] = static_cast<double>(m.peakAfterKiB);
+    }
+}

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: Zlib
+// The cases that need a real window and a real mouse, whose pointer Allegro draws into the frame.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "Bench.h"
+#include "World.h"
+
+namespace {
+
+// Whether Allegro draws the pointer into a bitmap: it does only while the X pointer is inside
+// the window.
+bool pointerDrawn() {
+    BITMAP* probe = create_bitmap(SCREEN_W, SCREEN_H);
+    clear_bitmap(probe);
+    show_mouse(probe);
+    bool drawn = false;
+    for (int y = 0; y < probe->h && !drawn; ++y) {
+        for (int x = 0; x < probe->w && !drawn; ++x) {
+            drawn = getpixel(probe, x, y) != 0;
+        }
+    }
+    show_mouse(nullptr);
+    destroy_bitmap(probe);
+    return drawn;
+}
+
+// The graphics mode for a frame and depth, with the X pointer moved into its window.
+bool useMode(benchmark::State& state, Frame f, int bits) {
+    if (screen != nullptr && SCREEN_W == f.w && SCREEN_H == f.h &&
+        bitmap_color_depth(screen) == bits) {
+        return true;
+    }
+    dropWorlds();
+    set_color_depth(bits);
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, f.w, f.h, 0, 0) != 0) {
+        state.SkipWithError("no graphics mode");
+        return false;
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (pointerDrawn()) {
+            return true;
+        }
+        if (std::system("xdotool mousemove 0 0 mousemove 100 100 >/dev/null 2>&1") != 0) {
+            break;
+        }
+        rest(100);
+    }
+    state.SkipWithError("no mouse pointer in the window (is xdotool installed?)");
+    return false;
+}
+
+// The pointer at the middle button's centre, seen by the mouse driver.
+void pointAtMiddle(const World& w, int mouseButtons) {
+    position_mouse(w.middle().x + w.middle().width / 2, w.middle().y + w.middle().height / 2);
+    rest(20);
+    mouse_b = mouseButtons;
+}
+
+// A memory bitmap of the window's size and depth standing in for the screen, so that a present
+// costs a copy between memory bitmaps, as the memset and memcpy it is measured against do.
+class MemoryScreen {
+public:
+    MemoryScreen() : real_(screen), standIn_(create_bitmap(SCREEN_W, SCREEN_H)) {
+        clear_bitmap(standIn_);
+        screen = standIn_;
+    }
+    ~MemoryScreen() {
+        screen = real_;
+        destroy_bitmap(standIn_);
+    }
+    MemoryScreen(const MemoryScreen&) = delete;
+    MemoryScreen& operator=(const MemoryScreen&) = delete;
+
+private:
+    BITMAP* real_;
+    BITMAP* standIn_;
+};
+
+// The rows of one bitmap, as memset and memcpy see them.
+std::size_t rowBytes(BITMAP* b) {
+    return static_cast<std::size_t>(b->w) * ((bitmap_color_depth(b) + 7) / 8);
+}
+void clearRows(BITMAP* b) {
+    for (int y = 0; y < b->h; ++y) {
+        std::memset(b->line[y], 0, rowBytes(b));
+    }
+}
+void copyRows(BITMAP* from, BITMAP* to) {
+    for (int y = 0; y < from->h; ++y) {
+        std::memcpy(to->line[y], from->line[y], rowBytes(from));
+    }
+}
+
+// A dialog object drawing its bitmap as a vantrel face is drawn, mask colour left out.
+int spriteProc(int msg, DIALOG* d, int) {
+    if (msg == MSG_DRAW) {
+        draw_sprite(gui_get_screen(), static_cast<BITMAP*>(d->dp), d->x, d->y);
+    }
+    return D_O_K;
+}
+
+// The world's image buttons as Allegro dialog objects of one kind.
+struct Dialog {
+    Dialog(const World& w, DIALOG_PROC proc) {
+        for (const auto& p : w.gui.buttons) {
+            const Button& b = *p;
+            objects.push_back({proc, b.x, b.y, b.image->w, b.image->h, makecol(255, 255, 255), 0, 0,
+                               0, 0, 0, b.image, nullptr, nullptr});
+        }
+        objects.push_back({nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr});
+    }
+    // A frame as a host of the dialog draws it into the back buffer and presents it.
+    void frame(BITMAP* buffer) {
+        int which = 0;
+        clear_bitmap(buffer);
+        dialog_message(objects.data(), MSG_DRAW, 0, &which);
+        show_mouse(buffer);
+        draw_sprite(screen, buffer, 0, 0);
+        show_mouse(nullptr);
+    }
+    std::vector<DIALOG> objects;
+};
+
+// The dialog player's search for the object under the mouse: every object whose rectangle holds
+// the pointer and that is neither hidden nor disabled is asked whether it wants the mouse; the
+// last that does wins.
+int findMouseObject(DIALOG* d) {
+    int found = -1;
+    for (int c = 0; d[c].proc != nullptr; ++c) {
+        const int mx = gui_mouse_x();
+        const int my = gui_mouse_y();
+        if (mx >= d[c].x && my >= d[c].y && mx < d[c].x + d[c].w && my < d[c].y + d[c].h &&
+            !(d[c].flags & (D_HIDDEN | D_DISABLED))) {
+            if (!(object_message(&d[c], MSG_WANTMOUSE, 0) & D_DONTWANTMOUSE)) {
+                found = c;
+            }
+        }
+    }
+    return found;
+}
+
+// The world of N buttons in a window of the frame's size, or null without one.
+World* windowWorld(benchmark::State& state, Frame f, int bits, int n, Mix mix) {
+    return useMode(state, f, bits) ? &world(n, f.w, f.h, mix) : nullptr;
+}
+
+}  // namespace
+
+void frameLimits(benchmark::State& state, const Case& c, Frame f, int bits) {
+    World* ready = windowWorld(state, f, bits, 1, Mix::Varied);
+    if (ready == nullptr) {
+        return;
+    }
+    World& w = *ready;
+    const MemoryScreen memoryScreen;
+    pointAtMiddle(w, 0);
+    BITMAP* buffer = w.buffer;
+    alternate(
+        state, c, 1,
+        {repeated(1, [&] { w.gui.draw_ex(); }),
+         repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
+         repeated(1, [&] { copyRows(buffer, screen); }), repeated(1, [&] { clearRows(buffer); }),
+         repeated(1,
+                  [&] {
+                      clearRows(buffer);
+                      copyRows(buffer, screen);
+                  }),
+         repeated(1, [&] { clear_bitmap(buffer); }),
+         repeated(1, [&] { blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h); }),
+         repeated(1, [&] { draw_sprite(screen, buffer, 0, 0); })});
+}
+
+void drawExCase(benchmark::State& state, const Case& c, Frame f, int n) {
+    World* ready = windowWorld(state, f, 32, n, Mix::Varied);
+    if (ready == nullptr) {
+        return;
+    }
+    World& w = *ready;
+    const MemoryScreen memoryScreen;
+    pointAtMiddle(w, 0);
+    BITMAP* buffer = w.buffer;
+    alternate(state, c, 1,
+              {repeated(1, [&] { w.gui.draw_ex(); }),
+               repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }), repeated(1, [&] {
+                   clearRows(buffer);
+                   copyRows(buffer, screen);
+               })});
+}
+
+void dialogFrame(benchmark::State& state, const Case& c, Frame f, int n) {
+    World* ready = windowWorld(state, f, 32, n, Mix::ImagesOnly);
+    if (ready == nullptr) {
+        return;
+    }
+    World& w = *ready;
+    Dialog icons(w, d_icon_proc);
+    Dialog sprites(w, spriteProc);
+    gui_set_screen(w.buffer);
+    pointAtMiddle(w, 0);
+    alternate(state, c, 1,
+              {repeated(1, [&] { w.gui.draw_ex(); }), repeated(1, [&] { icons.frame(w.buffer); }),
+               repeated(1, [&] { sprites.frame(w.buffer); })});
+    gui_set_screen(nullptr);
+}
+
+void dialogHit(benchmark::State& state, const Case& c, Frame f, int n) {
+    World* ready = windowWorld(state, f, 32, n, Mix::ImagesOnly);
+    if (ready == nullptr) {
+        return;
+    }
+    World& w = *ready;
+    Dialog icons(w, d_icon_proc);
+    pointAtMiddle(w, 1);
+    const int batch = batchFor(n, 1);
+    alternate(state, c, batch,
+              {repeated(batch, [&] { return w.gui.checkButtons(); }),
+               repeated(batch, [&] { return checkByHand(w.gui.buttons); }),
+               repeated(batch, [&] { return findMouseObject(icons.objects.data()); })});
+    mouse_b = 0;
+}
+
+// What a host loop built on Allegro's dialog player pays per frame with the pointer resting over
+// an object: one update_dialog() call, timed after the first, which waits for the display.
+void dialogUpdate(benchmark::State& state, const Case& c, Frame f, int n) {
+    World* ready = windowWorld(state, f, 32, n, Mix::ImagesOnly);
+    if (ready == nullptr) {
+        return;
+    }
+    World& w = *ready;
+    Dialog icons(w, d_icon_proc);
+    pointAtMiddle(w, 0);
+    DIALOG_PLAYER* player = init_dialog(icons.objects.data(), -1);
+    for (int warm = 0; warm < 3; ++warm) {
+        update_dialog(player);
+    }
+    alternate(state, c, 1, {repeated(1, [&] { return w.gui.checkButtons(); }), repeated(1, [&] {
+                                return update_dialog(player);
+                            })});
+    shutdown_dialog(player);
+}
