@@ -59,25 +59,30 @@ void registerCases(Part part, Mode mode);
 // The case table as JSON, for the report.
 std::string casesJson();
 
+// A contender's turn: `batch` calls made by `run`.
+struct Turn {
+    int batch;
+    std::function<void()> run;
+};
+
 // Times the case's contenders in turn, in a new order every iteration so that neither drift nor
 // what the previous one left in the caches favours one, and reports each one's nanoseconds per
-// call. `calls` are in the order of the case's contenders.
-void alternate(benchmark::State& state, const Case& c, int batch,
-               const std::vector<std::function<void()>>& calls);
+// call. `turns` are in the order of the case's contenders.
+void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& turns);
 
 // `batch` calls of `f`, each result kept from the optimiser.
 template <typename F>
-std::function<void()> repeated(int batch, F f) {
-    return [batch, f] {
-        for (int i = 0; i < batch; ++i) {
-            if constexpr (std::is_void<decltype(f())>::value) {
-                f();
-                benchmark::ClobberMemory();
-            } else {
-                benchmark::DoNotOptimize(f());
-            }
-        }
-    };
+Turn repeated(int batch, F f) {
+    return {batch, [batch, f] {
+                for (int i = 0; i < batch; ++i) {
+                    if constexpr (std::is_void<decltype(f())>::value) {
+                        f();
+                        benchmark::ClobberMemory();
+                    } else {
+                        benchmark::DoNotOptimize(f());
+                    }
+                }
+            }};
 }
 
 // Enough calls per timing that the clock's own cost does not count.

@@ -172,24 +172,23 @@ int batchFor(int n, int perButtonGuess) {
     return std::max(1, 4096 / (n * perButtonGuess));
 }
 
-void alternate(benchmark::State& state, const Case& c, int batch,
-               const std::vector<std::function<void()>>& calls) {
+void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& turns) {
     using Clock = std::chrono::steady_clock;
-    std::vector<double> total(calls.size(), 0);
+    std::vector<double> total(turns.size(), 0);
     // A new random order of turns every iteration, the same in every run.
-    std::vector<std::size_t> order(calls.size());
+    std::vector<std::size_t> order(turns.size());
     std::iota(order.begin(), order.end(), 0);
     std::minstd_rand random(1);
     for (auto _ : state) {
         std::shuffle(order.begin(), order.end(), random);
         for (std::size_t i : order) {
             const Clock::time_point start = Clock::now();
-            calls[i]();
+            turns[i].run();
             total[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
         }
     }
-    const double n = static_cast<double>(state.iterations()) * batch;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        state.counters[c.contenders[i]] = total[i] / n;
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+        state.counters[c.contenders[i]] =
+            total[i] / (static_cast<double>(state.iterations()) * turns[i].batch);
     }
 }

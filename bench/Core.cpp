@@ -10,12 +10,13 @@
 
 namespace {
 
-// The library's poll against the literal one in the world of N varied buttons.
-void poll(benchmark::State& state, const Case& c, World& w) {
-    const int batch = batchFor(static_cast<int>(w.gui.buttons.size()), 1);
-    alternate(state, c, batch,
-              {repeated(batch, [&] { return w.gui.checkButtons(); }),
-               repeated(batch, [&] { return checkByHand(w.gui.buttons); })});
+// The library's poll against the literal one in the world of N varied buttons; `visited` is
+// about how many buttons the library's poll looks at.
+void poll(benchmark::State& state, const Case& c, World& w, int visited) {
+    const int n = static_cast<int>(w.gui.buttons.size());
+    alternate(state, c,
+              {repeated(batchFor(visited, 1), [&] { return w.gui.checkButtons(); }),
+               repeated(batchFor(n, 1), [&] { return checkByHand(w.gui.buttons); })});
 }
 
 }  // namespace
@@ -23,27 +24,27 @@ void poll(benchmark::State& state, const Case& c, World& w) {
 void pollIdle(benchmark::State& state, const Case& c, Frame f, int n) {
     World& w = world(n, f.w, f.h, Mix::Varied);
     w.pointAtMiddle(0);
-    poll(state, c, w);
+    poll(state, c, w, 1);
 }
 
 void pollHeld(benchmark::State& state, const Case& c, Frame f, int n) {
     World& w = world(n, f.w, f.h, Mix::Varied);
     w.pointAtMiddle(1);
-    poll(state, c, w);
+    poll(state, c, w, n / 2 + 1);
 }
 
 void pollHeldOverNone(benchmark::State& state, const Case& c, Frame f, int n) {
     World& w = world(n, f.w, f.h, Mix::Varied);
     w.pointAtNothing(1);
-    poll(state, c, w);
+    poll(state, c, w, n);
 }
 
 void drawCase(benchmark::State& state, const Case& c, Frame f, int n) {
     World& w = world(n, f.w, f.h, Mix::Varied);
     const int batch = batchFor(n, 16);
-    alternate(state, c, batch, {repeated(batch, [&] { w.gui.draw(); }), repeated(batch, [&] {
-                                    drawByHand(w.gui.buttons, w.buffer);
-                                })});
+    alternate(state, c, {repeated(batch, [&] { w.gui.draw(); }), repeated(batch, [&] {
+                             drawByHand(w.gui.buttons, w.buffer);
+                         })});
 }
 
 // Every button matches, so the whole list goes in one call.

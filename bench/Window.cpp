@@ -160,7 +160,7 @@ void frameLimits(benchmark::State& state, const Case& c, Frame f, int bits) {
     pointAtMiddle(w, 0);
     BITMAP* buffer = w.buffer;
     alternate(
-        state, c, 1,
+        state, c,
         {repeated(1, [&] { w.gui.draw_ex(); }),
          repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
          repeated(1, [&] { copyRows(buffer, screen); }), repeated(1, [&] { clearRows(buffer); }),
@@ -183,7 +183,7 @@ void drawExCase(benchmark::State& state, const Case& c, Frame f, int n) {
     const MemoryScreen memoryScreen;
     pointAtMiddle(w, 0);
     BITMAP* buffer = w.buffer;
-    alternate(state, c, 1,
+    alternate(state, c,
               {repeated(1, [&] { w.gui.draw_ex(); }),
                repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }), repeated(1, [&] {
                    clearRows(buffer);
@@ -201,7 +201,7 @@ void dialogFrame(benchmark::State& state, const Case& c, Frame f, int n) {
     Dialog sprites(w, spriteProc);
     gui_set_screen(w.buffer);
     pointAtMiddle(w, 0);
-    alternate(state, c, 1,
+    alternate(state, c,
               {repeated(1, [&] { w.gui.draw_ex(); }), repeated(1, [&] { icons.frame(w.buffer); }),
                repeated(1, [&] { sprites.frame(w.buffer); })});
     gui_set_screen(nullptr);
@@ -216,8 +216,8 @@ void dialogHit(benchmark::State& state, const Case& c, Frame f, int n) {
     Dialog icons(w, d_icon_proc);
     pointAtMiddle(w, 1);
     const int batch = batchFor(n, 1);
-    alternate(state, c, batch,
-              {repeated(batch, [&] { return w.gui.checkButtons(); }),
+    alternate(state, c,
+              {repeated(batchFor(n / 2 + 1, 1), [&] { return w.gui.checkButtons(); }),
                repeated(batch, [&] { return checkByHand(w.gui.buttons); }),
                repeated(batch, [&] { return findMouseObject(icons.objects.data()); })});
     mouse_b = 0;
@@ -237,8 +237,8 @@ void dialogUpdate(benchmark::State& state, const Case& c, Frame f, int n) {
     for (int warm = 0; warm < 3; ++warm) {
         update_dialog(player);
     }
-    alternate(state, c, 1, {repeated(1, [&] { return w.gui.checkButtons(); }), repeated(1, [&] {
-                                return update_dialog(player);
-                            })});
+    alternate(state, c,
+              {repeated(batchFor(1, 1), [&] { return w.gui.checkButtons(); }),
+               repeated(1, [&] { return update_dialog(player); })});
     shutdown_dialog(player);
 }

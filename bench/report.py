@@ -1,0 +1,283 @@
+# SPDX-License-Identifier: Zlib
+"""Makes docs/performance.md and docs/performance.svg from vantrel-bench's JSON output.
+
+Usage: report.py --out DIR --findings FILE RESULT.json...
+
+The table of cases comes from the results themselves: every case, frame and parameter value it
+lists must have a figure for each of its contenders, or the report is not made.
+"""
+import argparse
+import json
+import math
+import sys
+
+import matplotlib
+
+matplotlib.use("svg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+LIMIT = "clear_copy"
+
+
+class MissingFigure(Exception):
+    pass
+
+
+def load(paths):
+    """The case table, the context and every figure: (case, frame, value) -> counters."""
+    cases, context, figures = None, None, {}
+    for path in paths:
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        table = json.loads(data["context"]["vantrel_cases"])
+        if cases is not None and table != cases:
+            raise MissingFigure(f"{path} was made from another table of cases")
+        cases, context = table, data["context"]
+        for run in data["benchmarks"]:
+            name, frame, value = run["run_name"].split("/")[:3]
+            if run.get("error_occurred"):
+                raise MissingFigure(f"{run['run_name']}: {run.get('error_message', 'failed')}")
+            single = run["run_type"] == "iteration" and run.get("repetitions", 1) <= 1
+            median = run["run_type"] == "aggregate" and run.get("aggregate_name") == "median"
+            if single or median:
+                figures[(name, frame, int(value))] = run
+    return cases, context, figures
+
+
+class Figures:
+    def __init__(self, cases, figures):
+        self.cases = {c["name"]: c for c in cases}
+        self.figures = figures
+        for c in cases:
+            for frame in c["frames"]:
+                for value in c["values"]:
+                    for contender in c["contenders"]:
+                        self.get(c["name"], frame, value, contender)
+
+    def get(self, case, frame, value, counter):
+        run = self.figures.get((case, frame, value))
+        if run is None:
+            raise MissingFigure(f"no figure for {case}/{frame}/{value}")
+        if counter not in run:
+            raise MissingFigure(f"{case}/{frame}/{value} has no figure for {counter}")
+        return run[counter]
+
+    def rows(self, case):
+        c = self.cases[case]
+        return [(frame, value) for frame in c["frames"] for value in c["values"]]
+
+
+def time(ns):
+    if ns < 1e3:
+        return f"{ns:.1f} ns"
+    if ns < 1e6:
+        return f"{ns / 1e3:.2f} µs"
+    return f"{ns / 1e6:.2f} ms"
+
+
+def table(header, rows):
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
+    lines += ["| " + " | ".join(str(cell) for cell in row) + " |" for row in rows]
+    return "\n".join(lines) + "\n"
+
+
+def comparison(fig, case, contenders, base):
+    """A case's rows: each contender's time, and each other's ratio to `base`."""
+    c = fig.cases[case]
+    header = ["frame", c["parameter"]] + contenders
+    header += [f"{name} / {base}" for name in contenders if name != base]
+    rows = []
+    for frame, value in fig.rows(case):
+        t = {name: fig.get(case, frame, value, name) for name in contenders}
+        rows.append([frame, value] + [time(t[name]) for name in contenders] +
+                    [f"{t[name] / t[base]:.2f}" for name in contenders if name != base])
+    return f"**{c['what']}**\n\n" + table(header, rows)
+
+
+def verdict(met):
+    return "met" if met else "**missed**"
+
+
+def goals(fig):
+    g = fig.get
+    small, big = "640x480", "1920x1080"
+    counts = fig.cases["poll_held"]["values"]
+    idle = [g("poll_idle", small, n, "vantrel") for n in counts]
+    idle_ratio = g("poll_idle", small, 4096, "vantrel") / g("poll_idle", small, 4096, "literal")
+    held = [g("poll_held", small, n, "vantrel") / g("poll_held", small, n, "literal")
+            for n in counts if n >= 16]
+    frames = {f: g("frame", f, 32, "vantrel") / g("frame", f, 32, LIMIT) for f in (small, big)}
+    draw = [g("draw", f, n, "vantrel") / g("draw", f, n, "literal") for f, n in fig.rows("draw")]
+    draw_mean = math.exp(sum(math.log(r) for r in draw) / len(draw))
+    per_poll = [g("poll_held", small, n, "vantrel") / n for n in counts]
+    per_draw = [g("draw", small, n, "vantrel") / n for n in counts if n >= 16]
+    per_remove = [g("remove", "0x0", n, "vantrel") / n for n in fig.cases["remove"]["values"]]
+    gui_frame = max(g("gui_frame", f, n, "vantrel") / g("gui_frame", f, n, "sprite_proc")
+                    for f, n in fig.rows("gui_frame"))
+    gui_hit = max(g("gui_hit", f, n, "vantrel") / g("gui_hit", f, n, "allegro")
+                  for f, n in fig.rows("gui_hit"))
+    rows = [
+        ["idle checkButtons at N = 4096, against the literal poll", "at most 0.01",
+         f"{idle_ratio:.4f}", verdict(idle_ratio <= 0.01)],
+        ["idle checkButtons constant in N: slowest over fastest, N = 1 to 65 536",
+         "at most 1.5", f"{max(idle) / min(idle):.2f}", verdict(max(idle) <= 1.5 * min(idle))],
+        ["checkButtons held over a button, against the literal poll, N ≥ 16", "at most 0.6",
+         f"worst {max(held):.2f}", verdict(max(held) <= 0.6)],
+    ]
+    for f in (small, big):
+        rows.append([f"draw_ex at N = 1, {f}, 32-bit, against clearing and copying the frame",
+                     "at most 1.0", f"{frames[f]:.3f}", verdict(frames[f] <= 1.0)])
+    rows += [
+        ["draw against the same calls written by hand (geometric mean of all rows)",
+         "at most 1.01", f"{draw_mean:.3f} (worst row {max(draw):.2f})",
+         verdict(draw_mean <= 1.01)],
+        ["per-button cost of held checkButtons never above its cost at N = 16", "at most 1.5x",
+         f"{max(per_poll[1:]) / per_poll[1]:.2f}x", verdict(max(per_poll[1:]) <= 1.5 * per_poll[1])],
+        ["per-button cost of draw flat, N = 16 to 65 536", "within 1.5x",
+         f"{max(per_draw) / min(per_draw):.2f}x", verdict(max(per_draw) <= 1.5 * min(per_draw))],
+        ["removeButton time per element flat, N = 1 000 to 100 000", "within 2x",
+         f"{max(per_remove) / min(per_remove):.2f}x",
+         verdict(max(per_remove) <= 2 * min(per_remove))],
+        ["image frame against a dialog object drawing the same pixels", "at most 1.0",
+         f"worst {gui_frame:.2f}", verdict(gui_frame <= 1.0)],
+        ["finding the pressed button against the dialog player's search", "at most 1.0",
+         f"worst {gui_hit:.2f}", verdict(gui_hit <= 1.0)],
+    ]
+    return table(["goal", "target", "result", ""], rows)
+
+
+def limits(fig):
+    """The frame against memory speed: every contender's time and its ratio to the limit."""
+    c = fig.cases["frame"]
+    names = c["contenders"]
+    rows = []
+    for frame, bits in fig.rows("frame"):
+        base = fig.get("frame", frame, bits, LIMIT)
+        rows.append([frame, bits] + [
+            f"{time(fig.get('frame', frame, bits, n))} ({fig.get('frame', frame, bits, n) / base:.2f})"
+            for n in names])
+    return table(["frame", "bits"] + names, rows)
+
+
+def plot(fig, path):
+    counts = fig.cases["poll_held"]["values"]
+    lines = [("poll_held", "vantrel", "checkButtons, held"),
+             ("poll_held", "literal", "literal poll, held"),
+             ("poll_idle", "vantrel", "checkButtons, idle"),
+             ("draw", "vantrel", "draw"),
+             ("draw", "literal", "draw by hand")]
+    figure, axes = plt.subplots(figsize=(8, 5))
+    for case, contender, label in lines:
+        axes.plot(counts, [fig.get(case, "640x480", n, contender) / n for n in counts],
+                  marker="o", label=label)
+    axes.set_xscale("log")
+    axes.set_yscale("log")
+    axes.set_xlabel("buttons (N)")
+    axes.set_ylabel("nanoseconds per button")
+    axes.set_title("Cost per button against N, 640x480")
+    axes.grid(True, which="both", alpha=0.3)
+    axes.legend(loc="center left", bbox_to_anchor=(1.02, 0.5))
+    plt.rcParams["svg.hashsalt"] = "vantrel"
+    figure.savefig(path, bbox_inches="tight", metadata={"Date": None})
+
+
+def memory(fig):
+    g = lambda name: fig.get("memory", "0x0", 100000, name)
+    rows = [
+        ["`sizeof(Button)`", f"{g('button_size'):.0f} bytes"],
+        ["heap per `addButton`, short label, list growth included",
+         f"{g('heap_per_button'):.1f} bytes"],
+        ["the same with a label longer than 15 bytes", f"{g('heap_per_long_label'):.1f} bytes"],
+        ["heap per button loaded from a file, beyond Allegro's bitmap",
+         f"{g('heap_per_loaded_button'):.1f} bytes"],
+        ["peak resident memory of a bare host before making buttons",
+         f"{g('peak_before_kib'):.0f} KiB"],
+        ["the same host holding 100 000 labelled buttons", f"{g('peak_after_kib'):.0f} KiB"],
+    ]
+    return table(["figure", "value"], rows)
+
+
+def report(fig, context, findings):
+    g = fig.get
+    removal = table(["N", "whole call", "per element"],
+                    [[n, time(g("remove", "0x0", n, "vantrel")),
+                      time(g("remove", "0x0", n, "vantrel") / n)]
+                     for n in fig.cases["remove"]["values"]])
+    scale = table(["case"] + [f"N = {n}" for n in fig.cases["poll_held"]["values"]],
+                  [[f"{case}, {who}"] + [f"{g(case, '640x480', n, who) / n:.2f}"
+                                         for n in fig.cases[case]["values"]]
+                   for case in ("poll_held", "poll_idle", "draw") for who in ("vantrel", "literal")])
+    parts = [
+        "# Performance\n",
+        f"Made by `bash bench/run` on {context['date'][:10]}, on {context['vantrel_cpu']} "
+        f"({context['num_cpus']} cores). Release build; each figure is the median of "
+        "repeated Google Benchmark runs, the time of one call (one frame). N buttons of 32x24 "
+        "spread over the frame, a quarter each outline faces with labels, image faces with "
+        "labels, pixel-perfect image faces and image faces with outlines; image faces only "
+        "in the rows against Allegro's GUI. 32-bit colour unless a row says otherwise.\n",
+        "- **literal**: the same Allegro calls written out by hand as the behaviour is "
+        "specified, from the same buttons' fields: every button asked in turn, the mouse "
+        "variables read at every comparison, the frame presented with one `draw_sprite`.\n"
+        "- The polls and `draw` run without a display, the mouse variables set by hand. Every "
+        "frame row runs in a real window on a virtual X server with the mouse installed, so "
+        "that Allegro draws its pointer into the frame; the `draw_ex` rows present onto a "
+        "memory bitmap standing in for the screen, so that presenting costs a copy between "
+        "memory bitmaps as the memset and memcpy rows do. The rows against Allegro's GUI "
+        "present onto the window itself.\n"
+        "- **clear_copy** is the limit: `memset` of the buffer's rows and `memcpy` of them to "
+        "the screen, timed interleaved with the rest in the same benchmark.\n",
+        "## Goals\n", goals(fig),
+        "## Polling\n",
+        comparison(fig, "poll_idle", ["vantrel", "literal"], "literal"),
+        comparison(fig, "poll_held", ["vantrel", "literal"], "literal"),
+        comparison(fig, "poll_held_none", ["vantrel", "literal"], "literal"),
+        "## Drawing\n",
+        comparison(fig, "draw", ["vantrel", "literal"], "literal"),
+        comparison(fig, "draw_ex", ["vantrel", "literal", LIMIT], LIMIT),
+        f"**{fig.cases['frame']['what']}**, N = 1; in brackets the ratio to clear_copy:\n\n"
+        + limits(fig),
+        "## Against Allegro's GUI\n",
+        "Allegro 4's dialog objects holding the same images: `d_icon_proc`, which copies its "
+        "bitmap without transparency (a different picture), and `sprite_proc`, an object "
+        "that draws it with `draw_sprite` (the same picture). Each frame is cleared, drawn "
+        "into the back buffer and presented with the pointer, as `draw_ex` does. The dialog "
+        "player's search for the object under the mouse sends `MSG_WANTMOUSE` to each object "
+        "whose rectangle holds the pointer; `update_dialog` is what a dialog-player host pays "
+        "per frame with the pointer resting, timed after warm-up calls.\n",
+        comparison(fig, "gui_frame", ["vantrel", "d_icon_proc", "sprite_proc"], "sprite_proc"),
+        comparison(fig, "gui_hit", ["vantrel", "literal", "allegro"], "allegro"),
+        comparison(fig, "gui_update", ["vantrel", "update_dialog"], "update_dialog"),
+        "## Scale\n",
+        "Nanoseconds per button (640x480):\n\n" + scale,
+        "![Cost per button against N](performance.svg)\n",
+        "removeButton, every button matching:\n\n" + removal,
+        f"addButton: {time(g('add', '0x0', 1000, 'vantrel'))} per call (batches of 1 000 into "
+        "a fresh list, its growth included).\n",
+        "## Memory\n", memory(fig),
+        findings,
+    ]
+    return "\n".join(parts)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--findings", required=True)
+    parser.add_argument("results", nargs="+")
+    args = parser.parse_args()
+    try:
+        cases, context, figures = load(args.results)
+        fig = Figures(cases, figures)
+    except MissingFigure as e:
+        sys.exit(f"report.py: {e}")
+    with open(args.findings, encoding="utf-8") as f:
+        findings = f.read()
+    text = report(fig, context, findings)
+    with open(f"{args.out}/performance.md", "w", encoding="utf-8") as f:
+        f.write(text)
+    plot(fig, f"{args.out}/performance.svg")
+    print(goals(fig))
+
+
+if __name__ == "__main__":
+    main()
