@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/ClickKind.h>
+#include <vantrel/DrawnRows.h>
 #include <vantrel/GuiManager.h>
 
 #include <allegro.h>
@@ -13,7 +14,9 @@ namespace vantrel {
 
 namespace {
 
-enum class Row { Copy, Masked, Skip };
+// How a row of the buffer goes to the screen: copied, copied without its mask-coloured pixels,
+// left out, or written as colour 0 without being read.
+enum class Row { Copy, Masked, Skip, Clear };
 
 // Whether a row of `w` pixels of type P holds no mask-coloured pixel (Copy), only mask-coloured
 // pixels (Skip), or some of each (Masked). The whole row is read without branching on its pixels,
@@ -119,34 +122,55 @@ bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BI
     return true;
 }
 
+// Colour 0 over rows top to bottom - 1 of the screen, from x = 0 to width - 1 as far as the
+// screen's clipping rectangle allows, as blitting rows of colour 0 there would give.
+void clearScreenRows(int top, int bottom, int width) {
+    if (!is_memory_bitmap(screen)) {
+        rectfill(screen, 0, top, width - 1, bottom - 1, 0);
+        return;
+    }
+    const int left = std::max(0, screen->cl);
+    const int right = std::min(width, screen->cr);
+    if (left >= right) {
+        return;
+    }
+    const std::size_t pixel = static_cast<std::size_t>(bitmap_color_depth(screen) + 7) / 8;
+    for (int y = top; y < bottom; ++y) {
+        std::memset(screen->line[y] + left * pixel, 0, (right - left) * pixel);
+    }
+}
+
 // The buffer onto the screen at (0, 0) with its mask-coloured pixels left out: the pixels that
 // draw_sprite(screen, buffer, 0, 0) gives. Where the two share a depth, the buffer is a memory
-// bitmap and the screen clips, a buffer known to hold no mask-coloured pixel goes over with one
-// blit; otherwise runs of rows without mask-coloured pixels go over with blit, runs with some with
-// masked_blit, and rows of nothing but the mask colour not at all.
-void present(BITMAP* buffer, bool withoutMask) {
+// bitmap and the screen clips, it goes over in runs of rows: with blit where no pixel is the mask
+// colour, with masked_blit where some are, and not at all where all are. `drawn`, when given,
+// says which rows were drawn on since the whole buffer was cleared: the others hold colour 0
+// alone, so they are written to the screen without being read. `withoutMask` says that the
+// buffer holds no mask-coloured pixel, so its rows need not be read either.
+void present(BITMAP* buffer, bool withoutMask, const detail::DrawnRows* drawn) {
     if (!is_memory_bitmap(buffer) || !screen->clip ||
         bitmap_color_depth(buffer) != bitmap_color_depth(screen)) {
         draw_sprite(screen, buffer, 0, 0);
         return;
     }
-    if (withoutMask) {
-        blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
-        return;
-    }
     const int mask = bitmap_mask_color(buffer);
+    const Row cleared = mask == 0 ? Row::Skip : Row::Clear;
     const auto flush = [buffer](Row kind, int top, int bottom) {
         if (kind == Row::Copy) {
             blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
         } else if (kind == Row::Masked) {
             masked_blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
+        } else if (kind == Row::Clear) {
+            clearScreenRows(top, bottom, buffer->w);
         }
     };
     const int rows = std::min(buffer->h, screen->cb);
     Row run = Row::Skip;
     int top = 0;
     for (int y = std::max(0, screen->ct); y < rows; ++y) {
-        const Row kind = classify(buffer, y, mask);
+        const Row kind = drawn != nullptr && !drawn->written(y) ? cleared
+                         : withoutMask                          ? Row::Copy
+                                                                : classify(buffer, y, mask);
         if (kind != run) {
             flush(run, top, y);
             run = kind;
@@ -202,10 +226,24 @@ void GuiManager::draw() {
 
 void GuiManager::draw_ex() {
     clearFrame(target);
+    if (!is_memory_bitmap(target) || target == screen) {
+        drawButtons();
+        show_mouse(target);
+        present(target, false, nullptr);
+        show_mouse(nullptr);
+        return;
+    }
+    // The pointer is frozen while it is shown in the buffer: a move would make Allegro draw it
+    // again, on rows that are no longer watched.
+    const int frozen = freeze_mouse_flag;
+    freeze_mouse_flag = TRUE;
+    detail::DrawnRows drawn(target);
     drawButtons();
     show_mouse(target);
-    present(target, composedWithoutMask(buttons, target));
+    drawn.stop();
+    present(target, composedWithoutMask(buttons, target), clipsNothing(target) ? &drawn : nullptr);
     show_mouse(nullptr);
+    freeze_mouse_flag = frozen;
 }
 
 // The mouse buttons give every button the same kind, so the last button under the pointer is the
