@@ -140,6 +140,39 @@ void clearScreenRows(int top, int bottom, int width) {
     }
 }
 
+// Row y of the buffer over the screen's, mask-coloured pixels left out, from `left` to
+// `right` - 1. Written so that the compiler can copy many pixels at a time.
+template <typename P>
+void maskedRow(BITMAP* buffer, int y, int left, int right, P mask) {
+    const P* from = reinterpret_cast<const P*>(buffer->line[y]);
+    P* to = reinterpret_cast<P*>(screen->line[y]);
+    for (int x = left; x < right; ++x) {
+        to[x] = from[x] != mask ? from[x] : to[x];
+    }
+}
+
+// masked_blit of rows top to bottom - 1 of the buffer onto the screen, which on a memory screen
+// of 8, 15, 16 or 32 bits is done here, several times faster than Allegro's own loop.
+void maskedRows(BITMAP* buffer, int top, int bottom) {
+    const int depth = bitmap_color_depth(buffer);
+    if (!is_memory_bitmap(screen) || depth == 24) {
+        masked_blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
+        return;
+    }
+    const int mask = bitmap_mask_color(buffer);
+    const int left = std::max(0, screen->cl);
+    const int right = std::min(buffer->w, screen->cr);
+    for (int y = top; y < bottom; ++y) {
+        if (depth == 8) {
+            maskedRow(buffer, y, left, right, static_cast<std::uint8_t>(mask));
+        } else if (depth == 32) {
+            maskedRow(buffer, y, left, right, static_cast<std::uint32_t>(mask));
+        } else {
+            maskedRow(buffer, y, left, right, static_cast<std::uint16_t>(mask));
+        }
+    }
+}
+
 // The buffer onto the screen at (0, 0) with its mask-coloured pixels left out: the pixels that
 // draw_sprite(screen, buffer, 0, 0) gives. Where the two share a depth, the buffer is a memory
 // bitmap and the screen clips, it goes over in runs of rows: with blit where no pixel is the mask
@@ -159,7 +192,7 @@ void present(BITMAP* buffer, bool withoutMask, const detail::DrawnRows* drawn) {
         if (kind == Row::Copy) {
             blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
         } else if (kind == Row::Masked) {
-            masked_blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
+            maskedRows(buffer, top, bottom);
         } else if (kind == Row::Clear) {
             clearScreenRows(top, bottom, buffer->w);
         }
