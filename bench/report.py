@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: Zlib
 """Makes docs/performance.md and docs/performance.svg from vantrel-bench's JSON output.
 
-Usage: report.py --out DIR --findings FILE RESULT.json...
+Usage: report.py --out DIR --findings FILE --instructions FILE RESULT.json...
 
 The table of cases comes from the results themselves: every case, frame and parameter value it
 lists must have a figure for each of its contenders, or the report is not made.
@@ -9,6 +9,8 @@ lists must have a figure for each of its contenders, or the report is not made.
 import argparse
 import json
 import math
+import re
+import statistics
 import sys
 
 import matplotlib
@@ -24,7 +26,7 @@ class MissingFigure(Exception):
 
 
 def load(paths):
-    """The case table, the context and every figure: (case, frame, value) -> counters."""
+    """The case table, the context and every figure: (case, frame, value) -> its repetitions."""
     cases, context, figures = None, None, {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
@@ -37,14 +39,16 @@ def load(paths):
             name, frame, value = run["run_name"].split("/")[:3]
             if run.get("error_occurred"):
                 raise MissingFigure(f"{run['run_name']}: {run.get('error_message', 'failed')}")
-            single = run["run_type"] == "iteration" and run.get("repetitions", 1) <= 1
-            median = run["run_type"] == "aggregate" and run.get("aggregate_name") == "median"
-            if single or median:
-                figures[(name, frame, int(value))] = run
+            if run["run_type"] == "iteration":
+                figures.setdefault((name, frame, int(value)), []).append(run)
     return cases, context, figures
 
 
 class Figures:
+    """Each figure is the fastest repetition's, the one least disturbed by the rest of the
+    machine; each ratio of two contenders is the median of their ratios within a repetition,
+    where they took turns."""
+
     def __init__(self, cases, figures):
         self.cases = {c["name"]: c for c in cases}
         self.figures = figures
@@ -54,13 +58,21 @@ class Figures:
                     for contender in c["contenders"]:
                         self.get(c["name"], frame, value, contender)
 
-    def get(self, case, frame, value, counter):
-        run = self.figures.get((case, frame, value))
-        if run is None:
+    def repetitions(self, case, frame, value, counter):
+        runs = self.figures.get((case, frame, value))
+        if runs is None:
             raise MissingFigure(f"no figure for {case}/{frame}/{value}")
-        if counter not in run:
+        if any(counter not in run for run in runs):
             raise MissingFigure(f"{case}/{frame}/{value} has no figure for {counter}")
-        return run[counter]
+        return [run[counter] for run in runs]
+
+    def get(self, case, frame, value, counter):
+        return min(self.repetitions(case, frame, value, counter))
+
+    def ratio(self, case, frame, value, a, b):
+        pairs = zip(self.repetitions(case, frame, value, a),
+                    self.repetitions(case, frame, value, b))
+        return statistics.median(x / y for x, y in pairs)
 
     def rows(self, case):
         c = self.cases[case]
@@ -88,9 +100,10 @@ def comparison(fig, case, contenders, base):
     header += [f"{name} / {base}" for name in contenders if name != base]
     rows = []
     for frame, value in fig.rows(case):
-        t = {name: fig.get(case, frame, value, name) for name in contenders}
-        rows.append([frame, value] + [time(t[name]) for name in contenders] +
-                    [f"{t[name] / t[base]:.2f}" for name in contenders if name != base])
+        rows.append([frame, value] +
+                    [time(fig.get(case, frame, value, name)) for name in contenders] +
+                    [f"{fig.ratio(case, frame, value, name, base):.2f}"
+                     for name in contenders if name != base])
     return f"**{c['what']}**\n\n" + table(header, rows)
 
 
@@ -99,23 +112,21 @@ def verdict(met):
 
 
 def goals(fig):
-    g = fig.get
+    g, r = fig.get, fig.ratio
     small, big = "640x480", "1920x1080"
     counts = fig.cases["poll_held"]["values"]
     idle = [g("poll_idle", small, n, "vantrel") for n in counts]
-    idle_ratio = g("poll_idle", small, 4096, "vantrel") / g("poll_idle", small, 4096, "literal")
-    held = [g("poll_held", small, n, "vantrel") / g("poll_held", small, n, "literal")
-            for n in counts if n >= 16]
-    frames = {f: g("frame", f, 32, "vantrel") / g("frame", f, 32, LIMIT) for f in (small, big)}
-    draw = [g("draw", f, n, "vantrel") / g("draw", f, n, "literal") for f, n in fig.rows("draw")]
+    idle_ratio = r("poll_idle", small, 4096, "vantrel", "literal")
+    held = [r("poll_held", small, n, "vantrel", "literal") for n in counts if n >= 16]
+    frames = {f: r("frame", f, 32, "vantrel", LIMIT) for f in (small, big)}
+    draw = [r("draw", f, n, "vantrel", "literal") for f, n in fig.rows("draw")]
     draw_mean = math.exp(sum(math.log(r) for r in draw) / len(draw))
     per_poll = [g("poll_held", small, n, "vantrel") / n for n in counts]
     per_draw = [g("draw", small, n, "vantrel") / n for n in counts if n >= 16]
     per_remove = [g("remove", "0x0", n, "vantrel") / n for n in fig.cases["remove"]["values"]]
-    gui_frame = max(g("gui_frame", f, n, "vantrel") / g("gui_frame", f, n, "sprite_proc")
+    gui_frame = max(r("gui_frame", f, n, "vantrel", "sprite_proc")
                     for f, n in fig.rows("gui_frame"))
-    gui_hit = max(g("gui_hit", f, n, "vantrel") / g("gui_hit", f, n, "allegro")
-                  for f, n in fig.rows("gui_hit"))
+    gui_hit = max(r("gui_hit", f, n, "vantrel", "allegro") for f, n in fig.rows("gui_hit"))
     rows = [
         ["idle checkButtons at N = 4096, against the literal poll", "at most 0.01",
          f"{idle_ratio:.4f}", verdict(idle_ratio <= 0.01)],
@@ -128,7 +139,7 @@ def goals(fig):
         rows.append([f"draw_ex at N = 1, {f}, 32-bit, against clearing and copying the frame",
                      "at most 1.0", f"{frames[f]:.3f}", verdict(frames[f] <= 1.0)])
     rows += [
-        ["draw against the same calls written by hand (geometric mean of all rows)",
+        ["draw against the same calls written by hand, in time (geometric mean of all rows)",
          "at most 1.01", f"{draw_mean:.3f} (worst row {max(draw):.2f})",
          verdict(draw_mean <= 1.01)],
         ["per-button cost of held checkButtons never above its cost at N = 16", "at most 1.5x",
@@ -146,20 +157,39 @@ def goals(fig):
     return table(["goal", "target", "result", ""], rows)
 
 
+def instructions(path):
+    """The instruction counts that bench/instructions.sh printed, as table rows."""
+    pattern = re.compile(r"(\w+)\s+N = (\d+)\s+vantrel\s+(\d+)\s+literal\s+(\d+)\s+"
+                         r"ratio ([\d.]+) \(at most ([\d.]+)\): (\w+)")
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            m = pattern.match(line)
+            if m:
+                what, n, library, literal, ratio, limit, result = m.groups()
+                rows.append([what, n, library, literal, ratio, f"at most {limit}",
+                             verdict(result == "met")])
+    if not rows:
+        raise MissingFigure(f"no instruction counts in {path}")
+    return table(["call", "N", "vantrel", "literal", "ratio", "target", ""], rows)
+
+
 def limits(fig):
     """The frame against memory speed: every contender's time and its ratio to the limit."""
     c = fig.cases["frame"]
     names = c["contenders"]
     rows = []
     for frame, bits in fig.rows("frame"):
-        base = fig.get("frame", frame, bits, LIMIT)
         rows.append([frame, bits] + [
-            f"{time(fig.get('frame', frame, bits, n))} ({fig.get('frame', frame, bits, n) / base:.2f})"
+            f"{time(fig.get('frame', frame, bits, n))} ({fig.ratio('frame', frame, bits, n, LIMIT):.2f})"
             for n in names])
     return table(["frame", "bits"] + names, rows)
 
 
 def plot(fig, path):
+    # Text as text, and ids that do not change from run to run.
+    plt.rcParams["svg.fonttype"] = "none"
+    plt.rcParams["svg.hashsalt"] = "vantrel"
     counts = fig.cases["poll_held"]["values"]
     lines = [("poll_held", "vantrel", "checkButtons, held"),
              ("poll_held", "literal", "literal poll, held"),
@@ -177,7 +207,6 @@ def plot(fig, path):
     axes.set_title("Cost per button against N, 640x480")
     axes.grid(True, which="both", alpha=0.3)
     axes.legend(loc="center left", bbox_to_anchor=(1.02, 0.5))
-    plt.rcParams["svg.hashsalt"] = "vantrel"
     figure.savefig(path, bbox_inches="tight", metadata={"Date": None})
 
 
@@ -197,7 +226,7 @@ def memory(fig):
     return table(["figure", "value"], rows)
 
 
-def report(fig, context, findings):
+def report(fig, context, findings, counts):
     g = fig.get
     removal = table(["N", "whole call", "per element"],
                     [[n, time(g("remove", "0x0", n, "vantrel")),
@@ -210,8 +239,10 @@ def report(fig, context, findings):
     parts = [
         "# Performance\n",
         f"Made by `bash bench/run` on {context['date'][:10]}, on {context['vantrel_cpu']} "
-        f"({context['num_cpus']} cores). Release build; each figure is the median of "
-        "repeated Google Benchmark runs, the time of one call (one frame). N buttons of 32x24 "
+        f"({context['num_cpus']} cores). Release build. The contenders of a row take turns, in "
+        "a new order every iteration, through five Google Benchmark repetitions of at least "
+        "0.3 s each; each time is that of one call (one frame) in the fastest repetition, and "
+        "each ratio the median of the ratios within a repetition. N buttons of 32x24 "
         "spread over the frame, a quarter each outline faces with labels, image faces with "
         "labels, pixel-perfect image faces and image faces with outlines; image faces only "
         "in the rows against Allegro's GUI. 32-bit colour unless a row says otherwise.\n",
@@ -227,6 +258,10 @@ def report(fig, context, findings):
         "- **clear_copy** is the limit: `memset` of the buffer's rows and `memcpy` of them to "
         "the screen, timed interleaved with the rest in the same benchmark.\n",
         "## Goals\n", goals(fig),
+        "Instructions counted by callgrind around the measured calls alone (the "
+        "`instruction_counts` test asserts the same limits in CI); unlike times, they repeat "
+        "exactly. The pointer rests on the middle button of the list, held down or not:\n\n"
+        + counts,
         "## Polling\n",
         comparison(fig, "poll_idle", ["vantrel", "literal"], "literal"),
         comparison(fig, "poll_held", ["vantrel", "literal"], "literal"),
@@ -263,16 +298,18 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--out", required=True)
     parser.add_argument("--findings", required=True)
+    parser.add_argument("--instructions", required=True)
     parser.add_argument("results", nargs="+")
     args = parser.parse_args()
     try:
         cases, context, figures = load(args.results)
         fig = Figures(cases, figures)
+        counts = instructions(args.instructions)
     except MissingFigure as e:
         sys.exit(f"report.py: {e}")
     with open(args.findings, encoding="utf-8") as f:
         findings = f.read()
-    text = report(fig, context, findings)
+    text = report(fig, context, findings, counts)
     with open(f"{args.out}/performance.md", "w", encoding="utf-8") as f:
         f.write(text)
     plot(fig, f"{args.out}/performance.svg")
