@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "support/Fixtures.h"
 
@@ -18,7 +19,7 @@ using namespace testing_support;
 std::string rowsWritten(BITMAP* target, const std::function<void(BITMAP*)>& draw) {
     DrawnRows drawn(target);
     draw(target);
-    drawn.stop();
+    drawn.settle();
     std::string rows;
     for (int y = 0; y < target->h; ++y) {
         rows += drawn.written(y) ? '#' : '.';
@@ -98,6 +99,33 @@ TEST(DrawnRows, DrawsTheSamePixelsAndGivesTheBitmapBack) {
     }
 }
 
+// Drawing from another thread, or after the rows are settled, still draws, but is late: its rows
+// are not counted as drawn before settling.
+TEST(DrawnRows, DrawingFromAnotherThreadOrAfterSettlingIsLate) {
+    useDepth(32);
+    BitmapPtr target = makeBitmap(20, 16);
+    {
+        DrawnRows drawn(target.get());
+        putpixel(target.get(), 1, 2, 9);
+        std::thread([&target] { putpixel(target.get(), 1, 4, 9); }).join();
+        drawn.settle();
+        EXPECT_TRUE(drawn.drawnSince());
+        EXPECT_TRUE(drawn.written(2));
+        EXPECT_FALSE(drawn.written(4));
+    }
+    {
+        DrawnRows drawn(target.get());
+        putpixel(target.get(), 1, 2, 9);
+        drawn.settle();
+        EXPECT_FALSE(drawn.drawnSince());
+        putpixel(target.get(), 1, 6, 9);
+        EXPECT_TRUE(drawn.drawnSince());
+        EXPECT_FALSE(drawn.written(6));
+    }
+    EXPECT_EQ(getpixel(target.get(), 1, 4), 9);
+    EXPECT_EQ(getpixel(target.get(), 1, 6), 9);
+}
+
 // While one watch is on, another, and one over a bitmap too tall to tell its rows apart, mark
 // every row and leave their bitmaps alone.
 TEST(DrawnRows, AWatchItCannotKeepMarksEveryRow) {
@@ -112,7 +140,7 @@ TEST(DrawnRows, AWatchItCannotKeepMarksEveryRow) {
     GFX_VTABLE* own = tall->vtable;
     DrawnRows drawn(tall.get());
     EXPECT_EQ(tall->vtable, own);
-    drawn.stop();
+    drawn.settle();
     EXPECT_TRUE(drawn.written(4096));
     EXPECT_EQ(rowsWritten(second.get(), [](BITMAP*) {}), std::string(16, '.'));
 }

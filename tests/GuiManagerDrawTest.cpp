@@ -91,19 +91,13 @@ TEST_P(FrameTest, DrawExCopiesASmallerBufferToTheTopLeftCorner) {
     EXPECT_EQ(differences(screen_.get(), expected.get()), "");
 }
 
-// draw_ex watches which rows of its buffer are drawn on and freezes the pointer while it is shown
-// there; afterwards the buffer draws as before and the host's freeze flag is its own again.
-TEST_P(FrameTest, DrawExLeavesTheBufferAndThePointerFlagAsTheyWere) {
+// draw_ex watches which rows of its buffer are drawn on; afterwards the buffer draws as before.
+TEST_P(FrameTest, DrawExGivesTheBufferItsOwnDrawingBack) {
     GuiManager gui(buffer_.get());
     gui.addButton(1, 2, 3, red_.get());
     GFX_VTABLE* own = buffer_->vtable;
-    for (const int flag : {FALSE, TRUE}) {
-        freeze_mouse_flag = flag;
-        gui.draw_ex();
-        EXPECT_EQ(freeze_mouse_flag, flag);
-        EXPECT_EQ(buffer_->vtable, own);
-    }
-    freeze_mouse_flag = FALSE;
+    gui.draw_ex();
+    EXPECT_EQ(buffer_->vtable, own);
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 15, 16, 24, 32),

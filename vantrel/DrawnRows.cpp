@@ -3,44 +3,50 @@
 
 #include <algorithm>
 #include <atomic>
+#include <thread>
 
 namespace vantrel {
 namespace detail {
 
 namespace {
 
-struct Watch;
-
-// The table a watched bitmap points to: the copy, and the way back to its watch.
-struct WatchedTable {
-    GFX_VTABLE table;
-    Watch* watch;
-};
-
 // The tallest bitmap whose rows are told apart; taller ones have every row marked.
 const int kMostRows = 4096;
 
 struct Watch {
-    WatchedTable wrapped;
+    // The copied table the watched bitmap points to.
+    GFX_VTABLE table;
     const GFX_VTABLE* original;
+    // The thread that watches. Drawing on the bitmap from any other thread (Allegro's mouse
+    // timer redrawing the pointer, say) is late, as is any drawing once the rows are settled.
+    std::thread::id owner;
+    bool settled;
+    std::atomic<bool> late;
     int height;
-    // +1 at the first row of each written span, -1 after its last; summed up by stop().
+    // +1 at the first row of each written span, -1 after its last; summed up by settle().
     int marks[kMostRows + 1];
     bool all;
 };
 
 // The one watch, so that watching never allocates; while it is taken, other watches mark every
-// row.
+// row. Its table stays valid after a watch ends, for a drawing function already on its way.
 Watch current;
 std::atomic_flag taken = ATOMIC_FLAG_INIT;
 
-// A watched bitmap's table is the first member of a WatchedTable, whose address it shares.
-Watch& watchOf(BITMAP* b) {
-    return *reinterpret_cast<WatchedTable*>(b->vtable)->watch;
+// Whether drawing now is the watching thread's own, before the rows are settled.
+bool onTime(Watch& w) {
+    if (std::this_thread::get_id() == w.owner && !w.settled) {
+        return true;
+    }
+    w.late.store(true, std::memory_order_relaxed);
+    return false;
 }
 
 // Rows a to b, in either order, as far as they lie on the bitmap.
 void mark(Watch& w, long long a, long long b) {
+    if (!onTime(w)) {
+        return;
+    }
     const long long top = std::max(0LL, std::min(a, b));
     const long long bottom = std::min<long long>(w.height - 1, std::max(a, b));
     if (top <= bottom) {
@@ -56,7 +62,7 @@ struct SpriteRows;
 template <typename S, typename... A, void (*GFX_VTABLE::*Entry)(BITMAP*, S*, int, int, A...)>
 struct SpriteRows<void (*)(BITMAP*, S*, int, int, A...), Entry> {
     static void call(BITMAP* b, S* s, int x, int y, A... a) {
-        Watch& w = watchOf(b);
+        Watch& w = current;
         mark(w, y, static_cast<long long>(y) + s->h - 1);
         (w.original->*Entry)(b, s, x, y, a...);
     }
@@ -65,7 +71,7 @@ struct SpriteRows<void (*)(BITMAP*, S*, int, int, A...), Entry> {
 // Copies into the bitmap, which Allegro calls through the destination's table.
 template <void (*GFX_VTABLE::*Entry)(BITMAP*, BITMAP*, int, int, int, int, int, int)>
 void copyRows(BITMAP* s, BITMAP* d, int sx, int sy, int dx, int dy, int width, int height) {
-    Watch& w = watchOf(d);
+    Watch& w = current;
     mark(w, dy, static_cast<long long>(dy) + height - 1);
     (w.original->*Entry)(s, d, sx, sy, dx, dy, width, height);
 }
@@ -76,27 +82,29 @@ struct AllRows;
 template <typename... A, void (*GFX_VTABLE::*Entry)(BITMAP*, A...)>
 struct AllRows<void (*)(BITMAP*, A...), Entry> {
     static void call(BITMAP* b, A... a) {
-        Watch& w = watchOf(b);
-        w.all = true;
+        Watch& w = current;
+        if (onTime(w)) {
+            w.all = true;
+        }
         (w.original->*Entry)(b, a...);
     }
 };
 
 void putpixelRows(BITMAP* b, int x, int y, int c) {
-    Watch& w = watchOf(b);
+    Watch& w = current;
     mark(w, y, y);
     w.original->putpixel(b, x, y, c);
 }
 
 void vlineRows(BITMAP* b, int x, int y1, int y2, int c) {
-    Watch& w = watchOf(b);
+    Watch& w = current;
     mark(w, y1, y2);
     w.original->vline(b, x, y1, y2, c);
 }
 
 template <void (*GFX_VTABLE::*Entry)(BITMAP*, int, int, int, int)>
 void hlineRows(BITMAP* b, int x1, int y, int x2, int c) {
-    Watch& w = watchOf(b);
+    Watch& w = current;
     mark(w, y, y);
     (w.original->*Entry)(b, x1, y, x2, c);
 }
@@ -104,7 +112,7 @@ void hlineRows(BITMAP* b, int x1, int y, int x2, int c) {
 // line, fastline, rectfill and rect: the rows between their two corners.
 template <void (*GFX_VTABLE::*Entry)(BITMAP*, int, int, int, int, int)>
 void cornerRows(BITMAP* b, int x1, int y1, int x2, int y2, int c) {
-    Watch& w = watchOf(b);
+    Watch& w = current;
     mark(w, y1, y2);
     (w.original->*Entry)(b, x1, y1, x2, y2, c);
 }
@@ -175,8 +183,10 @@ void wrap(GFX_VTABLE& t) {
     if (t.do_stretch_blit != nullptr) {
         t.do_stretch_blit = [](BITMAP* s, BITMAP* d, int sx, int sy, int sw, int sh, int dx, int dy,
                                int dw, int dh, int masked) {
-            Watch& w = watchOf(d);
-            w.all = true;
+            Watch& w = current;
+            if (onTime(w)) {
+                w.all = true;
+            }
             w.original->do_stretch_blit(s, d, sx, sy, sw, sh, dx, dy, dw, dh, masked);
         };
     }
@@ -191,36 +201,42 @@ DrawnRows::DrawnRows(BITMAP* target)
     }
     owner_ = true;
     Watch& w = current;
+    w.table = *own_;
     w.original = own_;
+    w.owner = std::this_thread::get_id();
+    w.settled = false;
+    w.late.store(false);
     w.height = target->h;
     w.all = false;
     std::fill(w.marks, w.marks + target->h + 1, 0);
-    w.wrapped.table = *own_;
-    w.wrapped.watch = &w;
-    wrap(w.wrapped.table);
-    target->vtable = &w.wrapped.table;
+    wrap(w.table);
+    target->vtable = &w.table;
 }
 
 DrawnRows::~DrawnRows() {
-    stop();
     if (owner_) {
+        target_->vtable = own_;
         taken.clear();
     }
 }
 
-void DrawnRows::stop() {
-    if (target_->vtable == own_) {
+void DrawnRows::settle() {
+    if (!owner_ || current.settled) {
         return;
     }
-    Watch& w = watchOf(target_);
-    target_->vtable = own_;
+    Watch& w = current;
     int sum = 0;
     for (int y = 0; y < w.height; ++y) {
         sum += w.marks[y];
         w.marks[y] = sum;
     }
+    w.settled = true;
     marks_ = w.marks;
     all_ = w.all;
+}
+
+bool DrawnRows::drawnSince() const {
+    return owner_ && current.late.load(std::memory_order_relaxed);
 }
 
 }  // namespace detail

@@ -14,22 +14,28 @@ namespace detail {
 // the bitmap points to a copy of its table whose drawing functions note the rows they are about
 // to write and then call the originals; the pixels drawn are the same. Functions whose rows are
 // not plain from their arguments (circles, polygons, flood fills, stretched or rotated sprites,
-// clearing) mark every row. One watch at a time, over at most 4 096 rows, tells rows apart; any
-// other marks every row of its bitmap and changes nothing.
+// clearing) mark every row. Rows are noted for drawing by the watching thread until they are
+// settled; drawing from another thread (Allegro's mouse timer moving the pointer, say), or after
+// that, is only noted as late. One watch at a time, over at most 4 096 rows, tells rows apart;
+// any other marks every row of its bitmap and changes nothing.
 class DrawnRows {
 public:
     // Starts watching `target`, a memory bitmap.
     explicit DrawnRows(BITMAP* target);
-    // Stops watching, if stop() has not.
+    // Stops watching: the bitmap points to its own table again.
     ~DrawnRows();
     DrawnRows(const DrawnRows&) = delete;
     DrawnRows& operator=(const DrawnRows&) = delete;
 
-    // Stops watching: the bitmap points to its own table again.
-    void stop();
+    // Makes the rows written so far final; the bitmap stays watched for late drawing.
+    void settle();
 
-    // Whether row y (0 to the bitmap's height - 1) may have been written. Valid after stop().
+    // Whether row y (0 to the bitmap's height - 1) may have been written before settle().
+    // Valid after settle().
     bool written(int y) const { return all_ || marks_[y] > 0; }
+
+    // Whether anything was drawn on the bitmap from another thread, or after settle().
+    bool drawnSince() const;
 
 private:
     BITMAP* target_;

@@ -266,17 +266,17 @@ void GuiManager::draw_ex() {
         show_mouse(nullptr);
         return;
     }
-    // The pointer is frozen while it is shown in the buffer: a move would make Allegro draw it
-    // again, on rows that are no longer watched.
-    const int frozen = freeze_mouse_flag;
-    freeze_mouse_flag = TRUE;
     detail::DrawnRows drawn(target);
     drawButtons();
     show_mouse(target);
-    drawn.stop();
+    drawn.settle();
     present(target, composedWithoutMask(buttons, target), clipsNothing(target) ? &drawn : nullptr);
+    // Allegro's mouse timer moves the pointer in the buffer from its own thread; if it did so
+    // meanwhile, the frame goes over again the way draw_sprite() takes it, row by row as it is.
+    if (drawn.drawnSince()) {
+        present(target, false, nullptr);
+    }
     show_mouse(nullptr);
-    freeze_mouse_flag = frozen;
 }
 
 // The mouse buttons give every button the same kind, so the last button under the pointer is the

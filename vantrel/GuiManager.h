@@ -88,7 +88,7 @@ public:
     /// Uses `target` as a back buffer: clears it to colour 0, draws every button, shows the mouse
     /// pointer on it, puts it onto `screen` at (0, 0) with the pixels of draw_sprite() (so in
     /// 8-bit modes the cleared background, colour 0, is not copied), then hides the pointer
-    /// again. The pointer does not follow the mouse during the call.
+    /// again.
     void draw_ex();
 
     /// The last button in list order that the mouse presses now (see Button::getClick()), or
