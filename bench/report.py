@@ -246,8 +246,8 @@ def report(fig, context, findings, counts):
         "spread over the frame, a quarter each outline faces with labels, image faces with "
         "labels, pixel-perfect image faces and image faces with outlines; image faces only "
         "in the rows against Allegro's GUI. 32-bit colour unless a row says otherwise.\n",
-        "- **literal**: the same Allegro calls written out by hand as the behaviour is "
-        "specified, from the same buttons' fields: every button asked in turn, the mouse "
+        "- **literal**: the library's algorithms written out by hand in their plain form, "
+        "making the same Allegro calls from the same buttons' fields: every button asked in turn, the mouse "
         "variables read at every comparison, the frame presented with one `draw_sprite`.\n"
         "- The polls and `draw` run without a display, the mouse variables set by hand. Every "
         "frame row runs in a real window on a virtual X server with the mouse installed, so "
