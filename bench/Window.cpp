@@ -143,102 +143,92 @@ int findMouseObject(DIALOG* d) {
     return found;
 }
 
-// The world of N buttons in a window of the frame's size, or null without one.
-World* windowWorld(benchmark::State& state, Frame f, int bits, int n, Mix mix) {
-    return useMode(state, f, bits) ? &world(n, f.w, f.h, mix) : nullptr;
+// Runs `body` on the world of N buttons in a window of the frame's size and depth, if there is
+// one.
+template <typename Body>
+void inWindow(benchmark::State& state, Frame f, int bits, int n, Mix mix, Body body) {
+    if (useMode(state, f, bits)) {
+        body(world(n, f.w, f.h, mix));
+    }
 }
 
 }  // namespace
 
 void frameLimits(benchmark::State& state, const Case& c, Frame f, int bits) {
-    World* ready = windowWorld(state, f, bits, 1, Mix::Varied);
-    if (ready == nullptr) {
-        return;
-    }
-    World& w = *ready;
-    const MemoryScreen memoryScreen;
-    pointAtMiddle(w, 0);
-    BITMAP* buffer = w.buffer;
-    alternate(
-        state, c,
-        {repeated(1, [&] { w.gui.draw_ex(); }),
-         repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
-         repeated(1, [&] { copyRows(buffer, screen); }), repeated(1, [&] { clearRows(buffer); }),
-         repeated(1,
-                  [&] {
-                      clearRows(buffer);
-                      copyRows(buffer, screen);
-                  }),
-         repeated(1, [&] { clear_bitmap(buffer); }),
-         repeated(1, [&] { blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h); }),
-         repeated(1, [&] { draw_sprite(screen, buffer, 0, 0); })});
+    inWindow(state, f, bits, 1, Mix::Varied, [&](World& w) {
+        const MemoryScreen memoryScreen;
+        pointAtMiddle(w, 0);
+        BITMAP* buffer = w.buffer;
+        alternate(state, c,
+                  {repeated(1, [&] { w.gui.draw_ex(); }),
+                   repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
+                   repeated(1, [&] { copyRows(buffer, screen); }),
+                   repeated(1, [&] { clearRows(buffer); }),
+                   repeated(1,
+                            [&] {
+                                clearRows(buffer);
+                                copyRows(buffer, screen);
+                            }),
+                   repeated(1, [&] { clear_bitmap(buffer); }),
+                   repeated(1, [&] { blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h); }),
+                   repeated(1, [&] { draw_sprite(screen, buffer, 0, 0); })});
+    });
 }
 
 void drawExCase(benchmark::State& state, const Case& c, Frame f, int n) {
-    World* ready = windowWorld(state, f, 32, n, Mix::Varied);
-    if (ready == nullptr) {
-        return;
-    }
-    World& w = *ready;
-    const MemoryScreen memoryScreen;
-    pointAtMiddle(w, 0);
-    BITMAP* buffer = w.buffer;
-    alternate(state, c,
-              {repeated(1, [&] { w.gui.draw_ex(); }),
-               repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }), repeated(1, [&] {
-                   clearRows(buffer);
-                   copyRows(buffer, screen);
-               })});
+    inWindow(state, f, 32, n, Mix::Varied, [&](World& w) {
+        const MemoryScreen memoryScreen;
+        pointAtMiddle(w, 0);
+        BITMAP* buffer = w.buffer;
+        alternate(state, c,
+                  {repeated(1, [&] { w.gui.draw_ex(); }),
+                   repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }), repeated(1, [&] {
+                       clearRows(buffer);
+                       copyRows(buffer, screen);
+                   })});
+    });
 }
 
 void dialogFrame(benchmark::State& state, const Case& c, Frame f, int n) {
-    World* ready = windowWorld(state, f, 32, n, Mix::ImagesOnly);
-    if (ready == nullptr) {
-        return;
-    }
-    World& w = *ready;
-    Dialog icons(w, d_icon_proc);
-    Dialog sprites(w, spriteProc);
-    gui_set_screen(w.buffer);
-    pointAtMiddle(w, 0);
-    alternate(state, c,
-              {repeated(1, [&] { w.gui.draw_ex(); }), repeated(1, [&] { icons.frame(w.buffer); }),
-               repeated(1, [&] { sprites.frame(w.buffer); })});
-    gui_set_screen(nullptr);
+    inWindow(state, f, 32, n, Mix::ImagesOnly, [&](World& w) {
+        Dialog icons(w, d_icon_proc);
+        Dialog sprites(w, spriteProc);
+        gui_set_screen(w.buffer);
+        pointAtMiddle(w, 0);
+        alternate(
+            state, c,
+            {repeated(1, [&] { w.gui.draw_ex(); }), repeated(1, [&] { icons.frame(w.buffer); }),
+             repeated(1, [&] { sprites.frame(w.buffer); })});
+        gui_set_screen(nullptr);
+    });
 }
 
 void dialogHit(benchmark::State& state, const Case& c, Frame f, int n) {
-    World* ready = windowWorld(state, f, 32, n, Mix::ImagesOnly);
-    if (ready == nullptr) {
-        return;
-    }
-    World& w = *ready;
-    Dialog icons(w, d_icon_proc);
-    pointAtMiddle(w, 1);
-    const int batch = batchFor(n, 1);
-    alternate(state, c,
-              {repeated(batchFor(n / 2 + 1, 1), [&] { return w.gui.checkButtons(); }),
-               repeated(batch, [&] { return checkByHand(w.gui.buttons); }),
-               repeated(batch, [&] { return findMouseObject(icons.objects.data()); })});
-    mouse_b = 0;
+    inWindow(state, f, 32, n, Mix::ImagesOnly, [&](World& w) {
+        Dialog icons(w, d_icon_proc);
+        pointAtMiddle(w, 1);
+        const int batch = batchFor(n, 1);
+        alternate(state, c,
+                  {repeated(batchFor(n / 2 + 1, 1), [&] { return w.gui.checkButtons(); }),
+                   repeated(batch, [&] { return checkByHand(w.gui.buttons); }),
+                   repeated(batch, [&] { return findMouseObject(icons.objects.data()); })});
+        mouse_b = 0;
+    });
 }
 
 // What a host loop built on Allegro's dialog player pays per frame with the pointer resting over
 // an object: one update_dialog() call, timed after the first, which waits for the display.
 void dialogUpdate(benchmark::State& state, const Case& c, Frame f, int n) {
-    World* ready = windowWorld(state, f, 32, n, Mix::ImagesOnly);
-    if (ready == nullptr) {
-        return;
-    }
-    World& w = *ready;
-    Dialog icons(w, d_icon_proc);
-    pointAtMiddle(w, 0);
-    DIALOG_PLAYER* player = init_dialog(icons.objects.data(), -1);
-    for (int warm = 0; warm < 3; ++warm) {
-        update_dialog(player);
-    }
-    alternate(state, c,
-              {repeated(batchFor(1, 1), [&] { return w.gui.checkButtons(); }),
-               repeated(1, [&] { return update_dialog(player); })});
-    shutdown_dialog(player);
+    inWindow(state, f, 32, n, Mix::ImagesOnly, [&](World& w) {
+        Dialog icons(w, d_icon_proc);
+        pointAtMiddle(w, 0);
+        DIALOG_PLAYER* player = init_dialog(icons.objects.data(), -1);
+        for (int warm = 0; warm < 3; ++warm) {
+            update_dialog(player);
+        }
+        alternate(state, c,
+                  {repeated(batchFor(1, 1), [&] { return w.gui.checkButtons(); }),
+                   repeated(1, [&] { return update_dialog(player); })});
+        shutdown_dialog(player);
+    });
 }
