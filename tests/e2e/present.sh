@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
+# draw_ex's picture in a real window, with the real pointer, against the plain form's.
+# Usage: present.sh PROGRAM SCRATCH-FOLDER
+set -euo pipefail
+program=$1
+work=$2
+# Read by lib.sh.
+# shellcheck disable=SC2034
+demo=$program
+# shellcheck source=tests/e2e/lib.sh
+. "$(dirname "$0")/lib.sh"
+
+start_x
+"$program"
