@@ -76,7 +76,7 @@ void copyRows(BITMAP* s, BITMAP* d, int sx, int sy, int dx, int dy, int width, i
     (w.original->*Entry)(s, d, sx, sy, dx, dy, width, height);
 }
 
-// Drawing functions of one bitmap whose rows are not plain from their arguments.
+// Drawing functions whose rows are not plain from their arguments.
 template <typename F, F GFX_VTABLE::*Entry>
 struct AllRows;
 template <typename... A, void (*GFX_VTABLE::*Entry)(BITMAP*, A...)>
@@ -176,20 +176,10 @@ void wrap(GFX_VTABLE& t) {
     VANTREL_ALL(triangle3d_f)
     VANTREL_ALL(quad3d)
     VANTREL_ALL(quad3d_f)
+    VANTREL_ALL(do_stretch_blit)
 #undef VANTREL_ALL
 #undef VANTREL_SPRITE
 #undef VANTREL_WRAP
-    // A stretched copy is made through the destination's table, like the other copies.
-    if (t.do_stretch_blit != nullptr) {
-        t.do_stretch_blit = [](BITMAP* s, BITMAP* d, int sx, int sy, int sw, int sh, int dx, int dy,
-                               int dw, int dh, int masked) {
-            Watch& w = current;
-            if (onTime(w)) {
-                w.all = true;
-            }
-            w.original->do_stretch_blit(s, d, sx, sy, sw, sh, dx, dy, dw, dh, masked);
-        };
-    }
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ unsigned pixelOf(int colour, BITMAP* b) {
     }
 }
 
+// The bytes that one pixel of the bitmap takes.
+std::size_t pixelBytes(BITMAP* b) {
+    return static_cast<std::size_t>(bitmap_color_depth(b) + 7) / 8;
+}
+
 // Whether the bitmap's clipping rectangle covers all of it.
 bool clipsNothing(BITMAP* b) {
     return b->cl == 0 && b->ct == 0 && b->cr == b->w && b->cb == b->h;
@@ -88,8 +93,7 @@ void clearFrame(BITMAP* target) {
         clear_bitmap(target);
         return;
     }
-    const std::size_t bytes =
-        static_cast<std::size_t>(target->w) * ((bitmap_color_depth(target) + 7) / 8);
+    const std::size_t bytes = static_cast<std::size_t>(target->w) * pixelBytes(target);
     for (int y = 0; y < target->h; ++y) {
         std::memset(target->line[y], 0, bytes);
     }
@@ -134,7 +138,7 @@ void clearScreenRows(int top, int bottom, int width) {
     if (left >= right) {
         return;
     }
-    const std::size_t pixel = static_cast<std::size_t>(bitmap_color_depth(screen) + 7) / 8;
+    const std::size_t pixel = pixelBytes(screen);
     for (int y = top; y < bottom; ++y) {
         std::memset(screen->line[y] + left * pixel, 0, (right - left) * pixel);
     }
