@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "Bench.h"
+#include "Literal.h"
 #include "Memory.h"
 #include "World.h"
 
@@ -14,9 +15,10 @@ namespace {
 // about how many buttons the library's poll looks at.
 void poll(benchmark::State& state, const Case& c, World& w, int visited) {
     const int n = static_cast<int>(w.gui.buttons.size());
-    alternate(state, c,
-              {repeated(batchFor(visited, 1), [&] { return w.gui.checkButtons(); }),
-               repeated(batchFor(n, 1), [&] { return checkByHand(w.gui.buttons); })});
+    alternate(
+        state, c,
+        {repeated(batchFor(visited, 1), [&] { return w.gui.checkButtons(); }),
+         repeated(batchFor(n, 1), [&] { return testing_support::literalCheckButtons(w.gui); })});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Literal.h"
 #include "World.h"
 
 int main(int argc, char** argv) {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
             if (drawing) {
                 library ? w.gui.draw() : drawByHand(w.gui.buttons, w.buffer);
             } else {
-                const ClickResult r = library ? w.gui.checkButtons() : checkByHand(w.gui.buttons);
+                const ClickResult r =
+                    library ? w.gui.checkButtons() : testing_support::literalCheckButtons(w.gui);
                 sink += r.id + r.click;
             }
         };

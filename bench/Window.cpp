@@ -2,31 +2,15 @@
 // The cases that need a real window and a real mouse, whose pointer Allegro draws into the frame.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "Bench.h"
+#include "Literal.h"
+#include "RealPointer.h"
 #include "World.h"
 
 namespace {
-
-// Whether Allegro draws the pointer into a bitmap: it does only while the X pointer is inside
-// the window.
-bool pointerDrawn() {
-    BITMAP* probe = create_bitmap(SCREEN_W, SCREEN_H);
-    clear_bitmap(probe);
-    show_mouse(probe);
-    bool drawn = false;
-    for (int y = 0; y < probe->h && !drawn; ++y) {
-        for (int x = 0; x < probe->w && !drawn; ++x) {
-            drawn = getpixel(probe, x, y) != 0;
-        }
-    }
-    show_mouse(nullptr);
-    destroy_bitmap(probe);
-    return drawn;
-}
 
 // The graphics mode for a frame and depth, with the X pointer moved into its window.
 bool useMode(benchmark::State& state, Frame f, int bits) {
@@ -40,17 +24,11 @@ bool useMode(benchmark::State& state, Frame f, int bits) {
         state.SkipWithError("no graphics mode");
         return false;
     }
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        if (pointerDrawn()) {
-            return true;
-        }
-        if (std::system("xdotool mousemove 0 0 mousemove 100 100 >/dev/null 2>&1") != 0) {
-            break;
-        }
-        rest(100);
+    if (!testing_support::pointerInWindow()) {
+        state.SkipWithError("no mouse pointer in the window (is xdotool installed?)");
+        return false;
     }
-    state.SkipWithError("no mouse pointer in the window (is xdotool installed?)");
-    return false;
+    return true;
 }
 
 // The pointer at the middle button's centre, seen by the mouse driver.
@@ -210,7 +188,7 @@ void dialogHit(benchmark::State& state, const Case& c, Frame f, int n) {
         const int batch = batchFor(n, 1);
         alternate(state, c,
                   {repeated(batchFor(n / 2 + 1, 1), [&] { return w.gui.checkButtons(); }),
-                   repeated(batch, [&] { return checkByHand(w.gui.buttons); }),
+                   repeated(batch, [&] { return testing_support::literalCheckButtons(w.gui); }),
                    repeated(batch, [&] { return findMouseObject(icons.objects.data()); })});
         mouse_b = 0;
     });

@@ -78,30 +78,6 @@ void dropWorlds() {
 
 namespace {
 
-bool inside(const Button& b) {
-    return b.x <= mouse_x && mouse_x <= b.x2 && b.y <= mouse_y && mouse_y <= b.y2;
-}
-
-int clickOf(const Button& b) {
-    if (!b.visible || !b.enabled) {
-        return 0;
-    }
-    if (b.pixelPerfect && b.image != nullptr &&
-        getpixel(b.image, mouse_x - b.x, mouse_y - b.y) == makecol(255, 0, 255)) {
-        return 0;
-    }
-    if ((mouse_b & 1) && inside(b)) {
-        return 1;
-    }
-    if ((mouse_b & 2) && inside(b)) {
-        return 2;
-    }
-    if ((mouse_b & 4) && inside(b)) {
-        return 3;
-    }
-    return 0;
-}
-
 void drawButtons(const ButtonList& list, BITMAP* dest) {
     for (const auto& p : list) {
         const Button& b = *p;
@@ -124,18 +100,6 @@ void drawButtons(const ButtonList& list, BITMAP* dest) {
 }
 
 }  // namespace
-
-ClickResult checkByHand(const ButtonList& list) {
-    ClickResult r{-1, 0};
-    for (const auto& b : list) {
-        const int click = clickOf(*b);
-        if (click != 0) {
-            r.id = b->id;
-            r.click = click;
-        }
-    }
-    return r;
-}
 
 void drawByHand(const ButtonList& list, BITMAP* target) {
     drawButtons(list, target);

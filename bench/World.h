@@ -43,10 +43,9 @@ World& world(int n, int w, int h, Mix mix);
 // Drops every world, before Allegro is shut down or the graphics mode changes.
 void dropWorlds();
 
-// The baseline: the library's algorithms written out by hand, making the same Allegro calls from
-// the same buttons' fields.
+// The drawing baseline: the library's drawing written out by hand, making the same Allegro calls
+// from the same buttons' fields. The polls' baseline is the tests' literal form (Literal.h).
 using ButtonList = std::vector<std::unique_ptr<Button>>;
-ClickResult checkByHand(const ButtonList& list);
 void drawByHand(const ButtonList& list, BITMAP* target);
 void drawExByHand(const ButtonList& list, BITMAP* target);
 

@@ -11,42 +11,14 @@
 #include <allegro.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
+
+#include "support/RealPointer.h"
 
 namespace {
 
 const int kWidth = 320;
 const int kHeight = 240;
-
-// Whether Allegro draws its pointer into a bitmap: only while the X pointer is in the window.
-bool pointerDrawn() {
-    BITMAP* probe = create_bitmap(kWidth, kHeight);
-    clear_bitmap(probe);
-    show_mouse(probe);
-    int drawn = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            drawn += getpixel(probe, x, y) != 0;
-        }
-    }
-    show_mouse(nullptr);
-    destroy_bitmap(probe);
-    return drawn > 0;
-}
-
-bool pointerInWindow() {
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        if (pointerDrawn()) {
-            return true;
-        }
-        if (std::system("xdotool mousemove 0 0 mousemove 60 60") != 0) {
-            return false;
-        }
-        rest(100);
-    }
-    return false;
-}
 
 // The picture the screen holds before each frame: stripes of several colours.
 void paintScreen() {
@@ -143,7 +115,7 @@ int main() {
         if (depth == 8) {
             set_palette(default_palette);
         }
-        if (!pointerInWindow()) {
+        if (!testing_support::pointerInWindow()) {
             std::fprintf(stderr, "%d-bit: Allegro draws no pointer into the frame\n", depth);
             return 1;
         }
