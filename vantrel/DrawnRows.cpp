@@ -151,7 +151,10 @@ void wrap(GFX_VTABLE& t) {
     VANTREL_SPRITE(draw_character)
     VANTREL_SPRITE(draw_glyph)
     VANTREL_SPRITE(draw_gouraud_sprite)
+#if ALLEGRO_VERSION * 10000 + ALLEGRO_SUB_VERSION * 100 + ALLEGRO_WIP_VERSION >= 40310
+    // GFX_VTABLE gained draw_sprite_ex in Allegro 4.3.10: naming it against 4.2 does not compile.
     VANTREL_SPRITE(draw_sprite_ex)
+#endif
     VANTREL_WRAP(blit_from_memory, copyRows<&GFX_VTABLE::blit_from_memory>)
     VANTREL_WRAP(blit_from_system, copyRows<&GFX_VTABLE::blit_from_system>)
     VANTREL_WRAP(blit_to_self, copyRows<&GFX_VTABLE::blit_to_self>)
