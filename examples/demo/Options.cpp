@@ -31,7 +31,7 @@ const char* const kHelp =
     "  --version           print the version and exit\n"
     "\n"
     "Keys: H shows or hides button 8, D enables or disables button 9, M switches between the two\n"
-    "drawing modes, Esc quits.\n"
+    "drawing modes, P pauses the drawing and resumes it, Esc quits.\n"
     "\n"
     "Exit status: 0 on success, 1 when the window or the images cannot be had,\n"
     "2 for bad options.\n";

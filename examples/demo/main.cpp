@@ -132,10 +132,13 @@ int run(const Options& options) {
     }
     traceLine("state " + scene->describe());
 
-    for (int frame = 1; !closeRequested; ++frame) {
-        scene->drawFrame();
-        if (frame == 1) {
-            traceLine("ready");
+    bool paused = false;
+    for (int frame = 1; !closeRequested; frame += paused ? 0 : 1) {
+        if (!paused) {
+            scene->drawFrame();
+            if (frame == 1) {
+                traceLine("ready");
+            }
         }
         if (options.frames > 0 && frame >= options.frames) {
             break;
@@ -169,6 +172,7 @@ int run(const Options& options) {
             traceLine("state " + scene->describe());
             changed = true;
         };
+        const bool wasPaused = paused;
         while (keyboard && keypressed()) {
             const int key = readkey() >> 8;
             if (key == KEY_ESC) {
@@ -182,10 +186,17 @@ int run(const Options& options) {
             } else if (key == KEY_M) {
                 scene->toggleBackBuffer();
                 stateChanged();
+            } else if (key == KEY_P) {
+                paused = !paused;
             }
         }
         if (changed) {
             scene->showStatus(last, releases, hovered);
+        }
+        if (paused && (changed || !wasPaused)) {
+            // The frame kept on the screen shows everything traced so far.
+            scene->drawFrame();
+            traceLine("paused frame=" + std::to_string(frame));
         }
         rest(15);
     }

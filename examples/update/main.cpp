@@ -22,7 +22,8 @@ const int kHeight = 480;
 
 const char* const kUsage =
     "usage: vantrel-update [--update buffer|flip|triple|system|direct|dirty|scroll]\n"
-    "                      [--depth 8|16|32] [--trace] [--frames N]\n";
+    "                      [--depth 8|16|32] [--trace] [--frames N]\n"
+    "keys: P pauses the drawing and resumes it, Esc quits\n";
 
 bool trace = false;
 void traceLine(const std::string& line) {
@@ -54,6 +55,15 @@ void drawScene(BITMAP* dest, int top, int frame) {
     }
     const int x = squareX(frame);
     rectfill(dest, x, kBandTop, x + kSquare - 1, kBandTop + kSquare - 1, makecol(220, 60, 40));
+}
+
+// The frame on the screen while paused: its number, the scene's row at the window's top, where
+// the moving square's left edge is and where the pointer was drawn.
+void tracePause(int frame, int top, int mx, int my) {
+    char line[96];
+    std::snprintf(line, sizeof line, "paused frame=%d top=%d square=%d mouse=%d,%d", frame, top,
+                  squareX(frame), mx, my);
+    traceLine(line);
 }
 
 // Allegro's pointer sprite at the mouse position: what every method draws last into its frame.
@@ -106,6 +116,10 @@ class Method {
 public:
     virtual ~Method() = default;
     virtual void present(GuiManager& gui, int frame, int mx, int my) = 0;
+    // Returns once the last frame presented is the one on the screen.
+    virtual void finish() {}
+    // The scene's row at the window's top in the given frame.
+    virtual int top(int) const { return 0; }
 };
 
 // A memory (or system) bitmap as back buffer: scene, buttons, pointer, then one blit. draw_ex()
@@ -113,8 +127,8 @@ public:
 class BufferMethod : public Method {
 public:
     explicit BufferMethod(bool system)
-        : buffer_(system ? create_system_bitmap(kWidth, kHeight)
-                         : create_bitmap(kWidth, kHeight)) {}
+        : buffer_(system ? create_system_bitmap(kWidth, kHeight) : create_bitmap(kWidth, kHeight)) {
+    }
     ~BufferMethod() override { destroy_bitmap(buffer_); }
     void present(GuiManager& gui, int frame, int mx, int my) override {
         drawScene(buffer_, 0, frame);
@@ -142,7 +156,8 @@ public:
             blit(buffer_, screen, 0, 0, 0, 0, kWidth, kHeight);
         } else {
             const Rect pointer = pointerRect(mx, my);
-            const Rect dirty[] = {lastPointer_, pointer,
+            const Rect dirty[] = {lastPointer_,
+                                  pointer,
                                   {std::min(lastSquare_, squareX(frame)), kBandTop,
                                    std::abs(squareX(frame) - lastSquare_) + kSquare, kSquare}};
             for (const Rect& r : dirty) {
@@ -211,6 +226,10 @@ public:
         drawPointer(page, mx, my);
         request_video_bitmap(page);
     }
+    void finish() override {
+        while (poll_scroll()) {
+        }
+    }
 
 private:
     BITMAP* pages_[3] = {nullptr, nullptr, nullptr};
@@ -236,8 +255,9 @@ public:
     ScrollMethod() : scene_(create_bitmap(kWidth, VIRTUAL_H)) {}
     ~ScrollMethod() override { destroy_bitmap(scene_); }
     bool ready() const { return VIRTUAL_H >= 2 * kHeight; }
+    int top(int frame) const override { return frame * 2 % (VIRTUAL_H - kHeight); }
     void present(GuiManager& gui, int frame, int mx, int my) override {
-        const int top = frame * 2 % (VIRTUAL_H - kHeight);
+        const int top = this->top(frame);
         BITMAP* view = create_sub_bitmap(screen, 0, top, kWidth, kHeight);
         drawScene(scene_, 0, frame);
         blit(scene_, view, 0, top, 0, 0, kWidth, kHeight);
@@ -277,7 +297,9 @@ int run(const std::string& update, int depth, int frames) {
     const bool scrolls = update == "scroll";
     const bool pages = update == "flip" || update == "triple";
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kWidth, kHeight, 0,
-                     scrolls ? 2 * kHeight : pages ? 3 * kHeight : 0) != 0) {
+                     scrolls ? 2 * kHeight
+                     : pages ? 3 * kHeight
+                             : 0) != 0) {
         return fail(std::string("cannot open the window: ") + allegro_error);
     }
     if (install_mouse() < 0) {
@@ -331,32 +353,43 @@ int run(const std::string& update, int depth, int frames) {
         addButtons(gui, face);
         ClickResult last = {-1, 0};
         bool quit = false;
-        for (int frame = 1; !quit && (frames == 0 || frame <= frames); ++frame) {
+        bool paused = false;
+        for (int frame = 1; !quit && (frames == 0 || frame <= frames);) {
             // A host that has ever called poll_mouse() must call it every frame.
             if (mouse_needs_poll()) {
                 poll_mouse();
             }
             const int mx = mouse_x;
             const int my = mouse_y;
-            method->present(gui, frame, mx, my);
-            if (frame == 1) {
-                traceLine("ready");
+            if (!paused) {
+                method->present(gui, frame, mx, my);
+                if (frame == 1) {
+                    traceLine("ready");
+                }
             }
             const ClickResult now = gui.checkButtons();
             if (now.id != last.id || now.click != last.click) {
                 last = now;
-                traceLine("click id=" + std::to_string(now.id) + " kind=" +
-                          std::to_string(now.click));
+                traceLine("click id=" + std::to_string(now.id) +
+                          " kind=" + std::to_string(now.click));
             }
             const ClickResult clicked = clicks.update(gui);
             if (clicked.click != 0) {
-                traceLine("clicked id=" + std::to_string(clicked.id) + " kind=" +
-                          std::to_string(clicked.click));
+                traceLine("clicked id=" + std::to_string(clicked.id) +
+                          " kind=" + std::to_string(clicked.click));
             }
             // Keys are read from Allegro's queue: a press shorter than a frame is not lost.
+            const bool wasPaused = paused;
             while (keypressed()) {
-                quit = quit || readkey() >> 8 == KEY_ESC;
+                const int key = readkey() >> 8;
+                quit = quit || key == KEY_ESC;
+                paused = key == KEY_P ? !paused : paused;
             }
+            if (paused && !wasPaused) {
+                method->finish();
+                tracePause(frame, method->top(frame), mx, my);
+            }
+            frame += paused ? 0 : 1;
             rest(15);
         }
         show_mouse(nullptr);
@@ -391,7 +424,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const char* const methods[] = {"buffer", "flip", "triple", "system", "direct", "dirty", "scroll"};
+    const char* const methods[] = {"buffer", "flip",  "triple", "system",
+                                   "direct", "dirty", "scroll"};
     if (std::find(std::begin(methods), std::end(methods), update) == std::end(methods) ||
         (depth != 8 && depth != 16 && depth != 32) || frames < 0) {
         std::fputs(kUsage, stderr);
