@@ -68,8 +68,11 @@ start_x() {
 }
 
 # Starts the demo with the given options, tracing into $work/trace, and waits for its window.
+# The files exist before it starts, so that nothing reads a file its redirection has yet to make.
 start_demo() {
     seen=0
+    : >"$work/trace"
+    : >"$work/stderr"
     "$demo" --trace "$@" >"$work/trace" 2>"$work/stderr" &
     demo_pid=$!
     pids+=("$demo_pid")
@@ -166,6 +169,35 @@ move_centre() {
 # Saves what the window shows now to FILE.
 shoot() {
     import -window "$window" "$1"
+}
+
+# Saves one whole frame to FILE: presses P, which pauses the program's drawing once a frame is
+# complete, waits for its "paused ..." line (kept in $paused), takes pictures until two in a row
+# are the same (the X server may still be receiving the frame), and presses P again to resume.
+still() {
+    local i
+    xdotool key p
+    next_line "paused"
+    while [[ ! "$line" =~ ^paused ]]; do
+        next_line "paused"
+    done
+    paused=$line
+    shoot "$1"
+    for i in $(seq 50); do
+        sleep 0.05
+        shoot "$work/again.png"
+        if [ "$(compare -metric AE "$1" "$work/again.png" null: 2>&1 || true)" = 0 ]; then
+            xdotool key p
+            return 0
+        fi
+        mv "$work/again.png" "$1"
+    done
+    die "the paused window did not settle on one picture"
+}
+
+# The number NAME=N in the last "paused ..." line: `paused_value top`.
+paused_value() {
+    sed -n "s/.* $1=\([-0-9,]*\).*/\1/p" <<<"$paused"
 }
 
 # The colour of pixel (x, y) of picture FILE, as #RRGGBB.

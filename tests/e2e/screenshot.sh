@@ -19,8 +19,7 @@ ignore='^(click|clicked) '
 # The pointer over the outline face's right part, away from the pixels checked.
 move_at 4 100 30
 expect "hover id=4"
-sleep 0.3
-shoot "$work/window.png"
+still "$work/window.png"
 
 picture="$work/window.png"
 backdrop='#182030'

@@ -47,14 +47,21 @@ differs_from_scene() {
     } | awk '$1 == "ref" { ref[$2] = $3 } $1 == "box" && ref[$2] != $3 { n++ } END { print n + 0 }'
 }
 
-move 100 250
-sleep 0.5
-shoot "$work/resting.png"
+# Moves the pointer to (x, y) and saves to FILE a whole frame drawn with the pointer there.
+still_at() {
+    local i
+    move "$1" "$2"
+    for i in $(seq 20); do
+        still "$3"
+        [ "$(paused_value mouse)" != "$1,$2" ] || return 0
+    done
+    die "no frame with the pointer at ($1, $2)"
+}
+
+still_at 100 250 "$work/resting.png"
 under=$(differs_from_scene "$work/resting.png" 99 249)
 [ "$under" -gt 0 ] || die "no pointer in the picture at (100, 250)"
-move 300 300
-sleep 0.5
-shoot "$work/moved.png"
+still_at 300 300 "$work/moved.png"
 patch=$(differs_from_scene "$work/moved.png" 99 249)
 [ "$patch" -eq 0 ] || die "$patch pixels of a pointer patch left at (100, 250) after it moved"
 [ "$(differs_from_scene "$work/moved.png" 299 299)" -gt 0 ] || die "no pointer at (300, 300)"
@@ -68,20 +75,24 @@ if [ "$depth" = 32 ]; then
         "the image face's transparent corner shows the scene"
     check 8 200 '#1E3C5A' "the host's scene, first stripe"
     check 24 200 '#325A3C' "the host's scene, second stripe"
-    convert "$work/moved.png" -format %c histogram:info:- | grep -q '#DC3C28' ||
-        die "no moving square in the host's scene"
+    # The moving square's rows, 400 to 431 of the scene, are in the window unless the frame
+    # scrolled them out.
+    scrolled=$(paused_value top)
+    if convert "$work/moved.png" -format %c histogram:info:- | grep -q '#DC3C28'; then
+        [ "$scrolled" -le 431 ] || die "the moving square shows, with the scene scrolled to row $scrolled"
+    else
+        [ "$scrolled" -gt 431 ] || die "no moving square in the host's scene (scrolled to row $scrolled)"
+    fi
 fi
 
 # A pointer resting where the scene changes, in the moving square's band: whenever the square
 # passes under it, the box shows the square around the sprite, not a patch of an older frame.
 # What differs from the scene is the sprite alone, as many pixels as over the still stripes.
-# Not for drawing straight onto the screen, which a picture can catch halfway through a frame,
-# nor for scrolling, which moves the band through the window.
-if [ "$used" != direct ] && [ "$used" != scroll ]; then
-    move 100 404
+# Not for scrolling, which moves the band through the window.
+if [ "$used" != scroll ]; then
     passes=0
     for shot in $(seq 40); do
-        shoot "$work/band.png"
+        still_at 100 404 "$work/band.png"
         n=$(differs_from_scene "$work/band.png" 99 403 430)
         [ "$n" -eq "$under" ] || die "the pointer resting in the moving band shows $n pixels unlike the scene, not $under (shot $shot)"
         # The square is under the pointer's columns when row 430 differs there from the stripes.
