@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
-# The demo's failures: one clear line on standard error and a non-zero exit, never a crash.
+# The demo's failures: a clear last line on standard error and a non-zero exit, never a crash.
 # Usage: errors.sh DEMO SCRATCH-FOLDER
 set -euo pipefail
 # Read by lib.sh.
@@ -10,14 +10,20 @@ work=$2
 # shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
 
-# Runs the demo, expecting exit status 1 and exactly one line on standard error that matches.
+# Runs the demo, expecting exit status 1 and standard error made of the demo's own lines, the
+# last of which matches. Which lines come before it depends on Allegro's build: one whose Linux
+# console driver finds no keyboard lets the demo say so before the graphics error.
 fails_with() {
     local pattern=$1 status=0
     shift
     "$@" >"$work/stdout" 2>"$work/stderr" </dev/null || status=$?
     [ "$status" -eq 1 ] || die "exit status $status, expected 1, from: $*"
-    [ "$(wc -l <"$work/stderr")" -eq 1 ] || die "expected one line on standard error"
-    grep -q -- "$pattern" "$work/stderr" || die "standard error does not say '$pattern'"
+    [ -s "$work/stderr" ] || die "nothing on standard error"
+    if grep -v -q '^vantrel-demo: ' "$work/stderr"; then
+        die "standard error has lines that are not the demo's own"
+    fi
+    tail -n 1 "$work/stderr" | grep -q -- "$pattern" ||
+        die "standard error's last line does not say '$pattern'"
 }
 
 fails_with "cannot start Allegro" env -u DISPLAY "$demo" --frames 1
