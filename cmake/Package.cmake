@@ -83,9 +83,10 @@ if(VANTREL_DEB_LAYOUT)
         "libvantrel ${PROJECT_VERSION_MAJOR} libvantrel1 (>= ${PROJECT_VERSION})\n")
     # CPack also writes ldconfig calls into postinst and postrm, which the trigger makes redundant.
     file(WRITE ${PROJECT_BINARY_DIR}/debian/runtime/triggers "activate-noawait ldconfig\n")
-    file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/debian/libvantrel1.symbols symbols REGEX "^_Z")
-    list(TRANSFORM symbols PREPEND " ")
-    list(TRANSFORM symbols APPEND "@Base ${PROJECT_VERSION}")
+    # A symbol listed without a version has been there since 1.0.0.
+    file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/debian/libvantrel1.symbols symbols REGEX "^[^#]")
+    list(TRANSFORM symbols REPLACE "^([^ ]+)$" "\\1 1.0.0")
+    list(TRANSFORM symbols REPLACE "^([^ ]+) (.+)$" " \\1@Base \\2")
     list(JOIN symbols "\n" symbols)
     file(WRITE ${PROJECT_BINARY_DIR}/debian/runtime/symbols
         "${soname} libvantrel1 #MINVER#\n${symbols}\n")

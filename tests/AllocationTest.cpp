@@ -1,39 +1,15 @@
 // SPDX-License-Identifier: Zlib
-// Drawing and polling a frame must not touch the heap. Every allocation the process makes goes
-// through these replacements, which count while a test asks them to.
+// Drawing and polling a frame must not touch the heap.
 
 #include <vantrel/ClickTracker.h>
 #include <vantrel/GuiManager.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "support/Allocations.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
-
-namespace {
-bool counting = false;
-int allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting) {
-        ++allocations;
-    }
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -55,18 +31,21 @@ TEST(Allocation, FramesAndPollsAllocateNothing) {
     setMouse(20, 20, kLeft);
 
     ClickTracker clicks;
-    allocations = 0;
-    counting = true;
-    gui.draw();
-    gui.draw_ex();
-    gui.drawButtons();
-    const ClickResult r = gui.checkButtons();
-    const Button* hovered = gui.getButtonAt(20, 20);
-    clicks.update(gui);
-    setMouse(20, 20, 0);
-    clicks.update(gui);
-    counting = false;
-
+    int allocations = 0;
+    ClickResult r{-1, 0};
+    const Button* hovered = nullptr;
+    {
+        const AllocationWatch watch;
+        gui.draw();
+        gui.draw_ex();
+        gui.drawButtons();
+        r = gui.checkButtons();
+        hovered = gui.getButtonAt(20, 20);
+        clicks.update(gui);
+        setMouse(20, 20, 0);
+        clicks.update(gui);
+        allocations = watch.asked();
+    }
     setMouse(0, 0, 0);
     EXPECT_EQ(allocations, 0);
     EXPECT_NE(r.click, 0);

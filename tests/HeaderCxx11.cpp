@@ -3,6 +3,7 @@
 #include <vantrel/ClickTracker.h>
 #include <vantrel/GuiManager.h>
 #include <vantrel/Version.h>
+#include <vantrel/vantrel.h>
 
 #if __cplusplus != 201103L
 #error "this file checks the headers in C++11"

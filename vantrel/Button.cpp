@@ -2,6 +2,7 @@
 #include <vantrel/Button.h>
 #include <vantrel/ClickKind.h>
 #include <vantrel/ImageCheck.h>
+#include <vantrel/SaturatingSum.h>
 
 #include <allegro.h>
 
@@ -13,17 +14,7 @@ namespace vantrel {
 
 namespace {
 
-// x + width, or y + height, held at the int range instead of overflowing.
-int saturatingSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) {
-        return INT_MAX;
-    }
-    if (sum < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(sum);
-}
+using detail::saturatingSum;
 
 // Destroys a bitmap loaded by a button, unless Allegro has already been shut down: destroy_bitmap()
 // dereferences the system driver, which allegro_exit() clears.

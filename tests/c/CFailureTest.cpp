@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: Zlib
+// The C interface with NULL handles, and with every allocation it makes failing in turn.
+#include <vantrel/GuiManager.h>
+#include <vantrel/vantrel.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "support/Allocations.h"
+#include "support/Fixtures.h"
+
+using namespace testing_support;
+
+namespace {
+
+std::intptr_t value(const void* p) {
+    return reinterpret_cast<std::intptr_t>(p);
+}
+
+// Every function given NULL for its handle (or its text or file name) answers the value that
+// means nothing, writes 0 (identifiers -1) through its pointers, and changes nothing.
+TEST(CNullHandles, AnswerNothing) {
+    BitmapPtr b = makeBitmap(8, 8);
+    VANTREL_GUI* gui = vantrel_create_gui(b.get());
+    ASSERT_NE(gui, nullptr);
+    VANTREL_BUTTON* button = vantrel_add_sized_button(gui, 1, 0, 0, 4, 4, nullptr);
+    int out = 5, out2 = 5, out3 = 5, out4 = 5;
+    struct Case {
+        const char* name;
+        std::function<std::intptr_t()> call;
+        std::intptr_t expected;
+        // What `out` holds afterwards: 0 when written, 5 when the function has no output.
+        int written = 5;
+    };
+    const Case cases[] = {
+        {"get_gui_target", [] { return value(vantrel_get_gui_target(nullptr)); }, 0},
+        {"add_button", [&] { return value(vantrel_add_button(nullptr, 1, 0, 0, b.get())); }, 0},
+        {"add_sized_button",
+         [] { return value(vantrel_add_sized_button(nullptr, 1, 0, 0, 2, 2, nullptr)); }, 0},
+        {"add_file_button", [] { return value(vantrel_add_file_button(nullptr, 1, 0, 0, "f")); },
+         0},
+        {"add_file_button, no name",
+         [&] { return value(vantrel_add_file_button(gui, 1, 0, 0, nullptr)); }, 0},
+        {"add_sized_file_button",
+         [] { return value(vantrel_add_sized_file_button(nullptr, 1, 0, 0, 2, 2, "f")); }, 0},
+        {"add_sized_file_button, no name",
+         [&] { return value(vantrel_add_sized_file_button(gui, 1, 0, 0, 2, 2, nullptr)); }, 0},
+        {"count_buttons", [] { return std::intptr_t{vantrel_count_buttons(nullptr)}; }, 0},
+        {"get_button", [] { return value(vantrel_get_button(nullptr, 0)); }, 0},
+        {"button_at", [] { return value(vantrel_button_at(nullptr, 1, 1)); }, 0},
+        {"check_buttons", [&] { return std::intptr_t{vantrel_check_buttons(nullptr, &out)}; }, -1,
+         0},
+        {"update_clicks", [&] { return std::intptr_t{vantrel_update_clicks(nullptr, gui, &out)}; },
+         -1, 0},
+        {"get_button_id", [] { return std::intptr_t{vantrel_get_button_id(nullptr)}; }, -1},
+        {"get_button_image", [] { return value(vantrel_get_button_image(nullptr)); }, 0},
+        {"set_button_text", [] { return std::intptr_t{vantrel_set_button_text(nullptr, "x", 1)}; },
+         -1},
+        {"set_button_text, no text",
+         [&] { return std::intptr_t{vantrel_set_button_text(button, nullptr, 1)}; }, -1},
+        {"get_button_text", [] { return value(vantrel_get_button_text(nullptr)); }, 0},
+        {"get_button_text_color",
+         [] { return std::intptr_t{vantrel_get_button_text_color(nullptr)}; }, -1},
+        {"get_button_border_color",
+         [] { return std::intptr_t{vantrel_get_button_border_color(nullptr)}; }, -1},
+        {"is_button_text_shown",
+         [] { return std::intptr_t{vantrel_is_button_text_shown(nullptr)}; }, 0},
+        {"is_button_border_shown",
+         [] { return std::intptr_t{vantrel_is_button_border_shown(nullptr)}; }, 0},
+        {"is_button_visible", [] { return std::intptr_t{vantrel_is_button_visible(nullptr)}; }, 0},
+        {"is_button_enabled", [] { return std::intptr_t{vantrel_is_button_enabled(nullptr)}; }, 0},
+        {"is_button_pixel_perfect",
+         [] { return std::intptr_t{vantrel_is_button_pixel_perfect(nullptr)}; }, 0},
+        {"hit_button", [] { return std::intptr_t{vantrel_hit_button(nullptr, 0, 0)}; }, 0},
+        {"check_button_click", [] { return std::intptr_t{vantrel_check_button_click(nullptr)}; },
+         0},
+        {"get_button_click", [] { return std::intptr_t{vantrel_get_button_click(nullptr)}; }, 0},
+        {"get_button_rect",
+         [&] {
+             vantrel_get_button_rect(nullptr, &out, &out2, &out3, &out4);
+             return std::intptr_t{out | out2 | out3 | out4};
+         },
+         0, 0},
+        {"get_button_size",
+         [&] {
+             vantrel_get_button_size(nullptr, &out, &out2);
+             return std::intptr_t{out | out2};
+         },
+         0, 0},
+    };
+    setMouse(1, 1, kLeft);
+    for (const Case& c : cases) {
+        out = out2 = out3 = out4 = 5;
+        EXPECT_EQ(c.call(), c.expected) << c.name;
+        EXPECT_EQ(out, c.written) << c.name;
+    }
+    // The functions that answer nothing: none of them reaches anything.
+    vantrel_destroy_gui(nullptr);
+    vantrel_destroy_clicks(nullptr);
+    vantrel_set_gui_target(nullptr, b.get());
+    vantrel_remove_button(nullptr, 1);
+    vantrel_remove_button_at(nullptr, 0);
+    vantrel_draw(nullptr);
+    vantrel_draw_ex(nullptr);
+    vantrel_draw_buttons(nullptr);
+    vantrel_set_button_id(nullptr, 2);
+    vantrel_set_button_image(nullptr, b.get());
+    vantrel_show_button_text(nullptr, 1);
+    vantrel_set_button_border(nullptr, 1, 1);
+    vantrel_set_button_visible(nullptr, 0);
+    vantrel_set_button_enabled(nullptr, 0);
+    vantrel_set_button_pixel_perfect(nullptr, 1);
+    vantrel_move_button(nullptr, 1, 1);
+    vantrel_resize_button(nullptr, 1, 1);
+    vantrel_draw_button(nullptr, b.get());
+    VANTREL_CLICKS* clicks = vantrel_create_clicks();
+    EXPECT_EQ(vantrel_update_clicks(clicks, nullptr, nullptr), -1);
+    vantrel_destroy_clicks(clicks);
+    setMouse(0, 0, 0);
+
+    EXPECT_EQ(vantrel_count_buttons(gui), 1);
+    EXPECT_STREQ(vantrel_get_button_text(button), "");
+    EXPECT_EQ(vantrel_check_buttons(gui, nullptr), -1);
+    vantrel_destroy_gui(gui);
+}
+
+// One allocating call on a fixture, and what must still hold after it failed.
+struct Allocating {
+    const char* name;
+    // Makes the call; true when it reported success.
+    std::function<bool(VANTREL_GUI*)> call;
+    // What the fixture must still be when the call reported failure.
+    std::function<void(VANTREL_GUI*)> unchanged;
+};
+
+// Fails the first allocation of each call, then the second, and so on until the call needs no
+// more: every failure is reported, leaves the manager as it was and holds no memory.
+TEST(COutOfMemory, EachAllocationInTurn) {
+    useDepth(32);
+    BitmapPtr face = makeBitmap(6, 6);
+    const std::string file = scratchFile("c-out-of-memory.bmp");
+    ASSERT_EQ(save_bitmap(file.c_str(), face.get(), nullptr), 0);
+    const std::string label(40, 'x');
+    const auto listOfOne = [](VANTREL_GUI* gui) {
+        ASSERT_EQ(vantrel_count_buttons(gui), 1);
+        EXPECT_STREQ(vantrel_get_button_text(vantrel_get_button(gui, 0)), "kept");
+        EXPECT_EQ(vantrel_get_button_text_color(vantrel_get_button(gui, 0)), 3);
+    };
+    const Allocating cases[] = {
+        {"create_gui",
+         [](VANTREL_GUI*) {
+             VANTREL_GUI* made = vantrel_create_gui(nullptr);
+             vantrel_destroy_gui(made);
+             return made != nullptr;
+         },
+         listOfOne},
+        {"create_clicks",
+         [](VANTREL_GUI*) {
+             VANTREL_CLICKS* made = vantrel_create_clicks();
+             vantrel_destroy_clicks(made);
+             return made != nullptr;
+         },
+         listOfOne},
+        {"add_button",
+         [&](VANTREL_GUI* g) { return vantrel_add_button(g, 2, 1, 1, face.get()) != nullptr; },
+         listOfOne},
+        {"add_sized_button",
+         [](VANTREL_GUI* g) {
+             return vantrel_add_sized_button(g, 2, 1, 1, 3, 3, nullptr) != nullptr;
+         },
+         listOfOne},
+        {"add_file_button",
+         [&](VANTREL_GUI* g) {
+             return vantrel_add_file_button(g, 2, 1, 1, file.c_str()) != nullptr;
+         },
+         listOfOne},
+        {"add_sized_file_button",
+         [&](VANTREL_GUI* g) {
+             return vantrel_add_sized_file_button(g, 2, 1, 1, 3, 3, file.c_str()) != nullptr;
+         },
+         listOfOne},
+        {"set_button_text",
+         [&](VANTREL_GUI* g) {
+             return vantrel_set_button_text(vantrel_get_button(g, 0), label.c_str(), 9) == 0;
+         },
+         listOfOne},
+    };
+    for (const Allocating& c : cases) {
+        for (int failing = 1;; ++failing) {
+            SCOPED_TRACE(std::string(c.name) + ", allocation " + std::to_string(failing));
+            VANTREL_GUI* gui = vantrel_create_gui(nullptr);
+            ASSERT_NE(gui, nullptr);
+            // Enough buttons that appending one more makes the list grow.
+            ASSERT_NE(vantrel_add_sized_button(gui, 1, 0, 0, 2, 2, nullptr), nullptr);
+            ASSERT_EQ(vantrel_set_button_text(vantrel_get_button(gui, 0), "kept", 3), 0);
+            bool succeeded = false, failed = false;
+            int held = 0;
+            {
+                const AllocationWatch watch(failing);
+                succeeded = c.call(gui);
+                failed = watch.failed();
+                held = watch.held();
+            }
+            if (!failed) {
+                EXPECT_TRUE(succeeded);
+                vantrel_destroy_gui(gui);
+                EXPECT_GT(failing, 1) << "the call allocates nothing";
+                break;
+            }
+            EXPECT_FALSE(succeeded);
+            EXPECT_EQ(held, 0) << "memory left held";
+            c.unchanged(gui);
+            vantrel_destroy_gui(gui);
+        }
+    }
+}
+
+}  // namespace

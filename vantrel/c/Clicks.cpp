@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: Zlib
+// The click tracker's functions of the C interface, and the library's version.
+#include "Handles.h"
+
+#include <new>
+
+using namespace vantrel;
+using detail::answer;
+using detail::cxx;
+using detail::handle;
+
+VANTREL_CLICKS* vantrel_create_clicks(void) {
+    try {
+        return handle(new ClickTracker());
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void vantrel_destroy_clicks(VANTREL_CLICKS* clicks) {
+    delete cxx(clicks);
+}
+
+int vantrel_update_clicks(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui, int* click) {
+    if (clicks == nullptr || gui == nullptr) {
+        return answer(ClickResult{-1, 0}, click);
+    }
+    return answer(cxx(clicks)->update(*cxx(gui)), click);
+}
+
+const char* vantrel_version(void) {
+    return VANTREL_VERSION_STRING;
+}

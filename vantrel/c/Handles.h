@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: Zlib
+// Internal to the library: not installed. The C interface's handles are the C++ objects
+// themselves, seen through opaque types.
+#ifndef VANTREL_C_HANDLES_H
+#define VANTREL_C_HANDLES_H
+
+#include <vantrel/Button.h>
+#include <vantrel/ClickTracker.h>
+#include <vantrel/GuiManager.h>
+#include <vantrel/vantrel.h>
+
+namespace vantrel {
+namespace detail {
+
+inline GuiManager* cxx(VANTREL_GUI* gui) {
+    return reinterpret_cast<GuiManager*>(gui);
+}
+inline const GuiManager* cxx(const VANTREL_GUI* gui) {
+    return reinterpret_cast<const GuiManager*>(gui);
+}
+inline Button* cxx(VANTREL_BUTTON* b) {
+    return reinterpret_cast<Button*>(b);
+}
+inline const Button* cxx(const VANTREL_BUTTON* b) {
+    return reinterpret_cast<const Button*>(b);
+}
+inline ClickTracker* cxx(VANTREL_CLICKS* clicks) {
+    return reinterpret_cast<ClickTracker*>(clicks);
+}
+
+inline VANTREL_GUI* handle(GuiManager* gui) {
+    return reinterpret_cast<VANTREL_GUI*>(gui);
+}
+inline VANTREL_BUTTON* handle(Button* b) {
+    return reinterpret_cast<VANTREL_BUTTON*>(b);
+}
+inline VANTREL_CLICKS* handle(ClickTracker* clicks) {
+    return reinterpret_cast<VANTREL_CLICKS*>(clicks);
+}
+
+// A click result handed to C: the identifier returned, the kind through `click` when given.
+inline int answer(const ClickResult& r, int* click) {
+    if (click != nullptr) {
+        *click = r.click;
+    }
+    return r.id;
+}
+
+}  // namespace detail
+}  // namespace vantrel
+
+#endif

@@ -1,0 +1,185 @@
+/* SPDX-License-Identifier: Zlib */
+/**
+ * @file
+ * @brief The C interface: buttons, their manager and clicks on release, for hosts written in C.
+ *
+ * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
+ * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
+ * functions are declared `extern "C"` and compile as C99, C11 and C++.
+ *
+ * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
+ *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker. A button handle stays valid until
+ *   that button is removed or its manager destroyed.
+ * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
+ *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
+ *   what it writes through its pointers to 0 (identifiers to -1). Output pointers may be NULL.
+ * - Out of memory: no exception leaves these functions. A function that allocates returns NULL,
+ *   or -1, when memory runs out, and leaves everything as it was.
+ * - Truth values are ints: 0 for false, anything else for true; the functions answer 0 or 1.
+ *
+ * @code
+ * VANTREL_GUI *gui = vantrel_create_gui(buffer);
+ * VANTREL_BUTTON *start = vantrel_add_sized_button(gui, 1, 20, 20, 100, 30, NULL);
+ * vantrel_set_button_text(start, "Start", makecol(255, 255, 255));
+ * vantrel_show_button_text(start, 1);
+ * vantrel_draw_ex(gui);
+ * vantrel_destroy_gui(gui);
+ * @endcode
+ */
+#ifndef VANTREL_VANTREL_H
+#define VANTREL_VANTREL_H
+
+#include <vantrel/Export.h>
+#include <vantrel/Version.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+struct BITMAP;
+
+/** An ordered list of buttons and the bitmap they are drawn onto: a vantrel::GuiManager. */
+typedef struct VANTREL_GUI VANTREL_GUI;
+/** One button in a manager's list: a vantrel::Button. */
+typedef struct VANTREL_BUTTON VANTREL_BUTTON;
+/** Clicks that fire on release: a vantrel::ClickTracker. */
+typedef struct VANTREL_CLICKS VANTREL_CLICKS;
+
+/** A manager with no buttons drawing onto `target` (GuiManager(target)); NULL when out of
+ *  memory. */
+VANTREL_API VANTREL_GUI* vantrel_create_gui(struct BITMAP* target);
+/** Destroys the manager and its buttons, with any images they loaded from files. */
+VANTREL_API void vantrel_destroy_gui(VANTREL_GUI* gui);
+/** The bitmap the buttons are drawn onto (GuiManager::target). */
+VANTREL_API struct BITMAP* vantrel_get_gui_target(const VANTREL_GUI* gui);
+/** Sets the bitmap the buttons are drawn onto: the screen for vantrel_draw(), a back buffer for
+ *  vantrel_draw_ex(). It stays the host's. */
+VANTREL_API void vantrel_set_gui_target(VANTREL_GUI* gui, struct BITMAP* target);
+
+/** Appends a button the size of `image` (GuiManager::addButton(id, x, y, image)); a NULL image
+ *  gives width and height 0. Returns the button, or NULL when out of memory (the list is then
+ *  unchanged). */
+VANTREL_API VANTREL_BUTTON* vantrel_add_button(VANTREL_GUI* gui, int id, int x, int y,
+                                               struct BITMAP* image);
+/** Appends a button of the given size whose face is `image`, or an outline for NULL
+ *  (GuiManager::addButton(id, x, y, width, height, image)). Returns as vantrel_add_button(). */
+VANTREL_API VANTREL_BUTTON* vantrel_add_sized_button(VANTREL_GUI* gui, int id, int x, int y, int w,
+                                                     int h, struct BITMAP* image);
+/** Appends a button the size of the image loaded from `file_name`
+ *  (GuiManager::addButton(id, x, y, fileName)). A file that cannot be loaded gives a button with
+ *  no image and size 0. Returns as vantrel_add_button(). */
+VANTREL_API VANTREL_BUTTON* vantrel_add_file_button(VANTREL_GUI* gui, int id, int x, int y,
+                                                    const char* file_name);
+/** Appends a button of the given size whose face is loaded from `file_name`, an outline if it
+ *  cannot be loaded (GuiManager::addButton(id, x, y, width, height, fileName)). Returns as
+ *  vantrel_add_button(). */
+VANTREL_API VANTREL_BUTTON* vantrel_add_sized_file_button(VANTREL_GUI* gui, int id, int x, int y,
+                                                          int w, int h, const char* file_name);
+
+/** Removes and destroys every button whose identifier is `id` (GuiManager::removeButton). */
+VANTREL_API void vantrel_remove_button(VANTREL_GUI* gui, int id);
+/** Removes and destroys the button at position `index`, counted from 0; an index outside the
+ *  list does nothing (GuiManager::removeButtonAt). */
+VANTREL_API void vantrel_remove_button_at(VANTREL_GUI* gui, int index);
+/** The number of buttons in the list. */
+VANTREL_API int vantrel_count_buttons(const VANTREL_GUI* gui);
+/** The button at position `index`, 0 the oldest; NULL outside the list. */
+VANTREL_API VANTREL_BUTTON* vantrel_get_button(const VANTREL_GUI* gui, int index);
+/** The last button in list order that a press at (x, y) would reach, or NULL
+ *  (GuiManager::getButtonAt). */
+VANTREL_API VANTREL_BUTTON* vantrel_button_at(const VANTREL_GUI* gui, int x, int y);
+
+/** Draws every button onto the target and shows the mouse pointer there (GuiManager::draw). */
+VANTREL_API void vantrel_draw(VANTREL_GUI* gui);
+/** Clears the target, draws every button, presents it on the screen at (0, 0) with the mouse
+ *  pointer, and hides the pointer again (GuiManager::draw_ex). */
+VANTREL_API void vantrel_draw_ex(VANTREL_GUI* gui);
+/** Draws every button onto the target, and nothing else (GuiManager::drawButtons). */
+VANTREL_API void vantrel_draw_buttons(const VANTREL_GUI* gui);
+/** The identifier of the last button in list order that the mouse presses now, or -1
+ *  (GuiManager::checkButtons). Sets `*click` to the click kind: 1 left, 2 right, 3 middle, 0
+ *  nothing pressed; a pressed button may have the identifier -1, so test the kind. */
+VANTREL_API int vantrel_check_buttons(const VANTREL_GUI* gui, int* click);
+
+/** The button's identifier (Button::getId). */
+VANTREL_API int vantrel_get_button_id(const VANTREL_BUTTON* b);
+/** Sets the button's identifier (Button::id). */
+VANTREL_API void vantrel_set_button_id(VANTREL_BUTTON* b, int id);
+/** The face image, or NULL for an outline face (Button::image). */
+VANTREL_API struct BITMAP* vantrel_get_button_image(const VANTREL_BUTTON* b);
+/** Sets the face image, NULL for an outline; the size stays (Button::image). An image passed in
+ *  stays the host's and must outlive the button's use of it; one the button loaded from a file
+ *  is still released with the button. */
+VANTREL_API void vantrel_set_button_image(VANTREL_BUTTON* b, struct BITMAP* image);
+/** Sets the label and its colour (Button::text, Button::textColor). Returns 0, or -1 when out of
+ *  memory, and then the label and colour are kept. */
+VANTREL_API int vantrel_set_button_text(VANTREL_BUTTON* b, const char* text, int color);
+/** The label, "" when there is none (Button::text); valid until the label is set again or the
+ *  button destroyed. */
+VANTREL_API const char* vantrel_get_button_text(const VANTREL_BUTTON* b);
+/** The label's colour (Button::textColor); white by default. */
+VANTREL_API int vantrel_get_button_text_color(const VANTREL_BUTTON* b);
+/** Whether the label is drawn (Button::showText). */
+VANTREL_API void vantrel_show_button_text(VANTREL_BUTTON* b, int show);
+/** Whether the label is drawn (Button::showText). */
+VANTREL_API int vantrel_is_button_text_shown(const VANTREL_BUTTON* b);
+/** Whether the outline is drawn over the face, and its colour, which is also that of an outline
+ *  face (Button::showBorder, Button::borderColor). */
+VANTREL_API void vantrel_set_button_border(VANTREL_BUTTON* b, int show, int color);
+/** Whether the outline is drawn over the face (Button::showBorder). */
+VANTREL_API int vantrel_is_button_border_shown(const VANTREL_BUTTON* b);
+/** The outline's colour (Button::borderColor); white by default. */
+VANTREL_API int vantrel_get_button_border_color(const VANTREL_BUTTON* b);
+/** Whether the button is drawn and can be pressed (Button::visible). */
+VANTREL_API void vantrel_set_button_visible(VANTREL_BUTTON* b, int visible);
+/** Whether the button is drawn and can be pressed (Button::visible). */
+VANTREL_API int vantrel_is_button_visible(const VANTREL_BUTTON* b);
+/** Whether the button accepts presses; a disabled one is still drawn (Button::enabled). */
+VANTREL_API void vantrel_set_button_enabled(VANTREL_BUTTON* b, int enabled);
+/** Whether the button accepts presses (Button::enabled). */
+VANTREL_API int vantrel_is_button_enabled(const VANTREL_BUTTON* b);
+/** Whether presses over the image's bright pink pixels are ignored (Button::pixelPerfect). */
+VANTREL_API void vantrel_set_button_pixel_perfect(VANTREL_BUTTON* b, int on);
+/** Whether presses over the image's bright pink pixels are ignored (Button::pixelPerfect). */
+VANTREL_API int vantrel_is_button_pixel_perfect(const VANTREL_BUTTON* b);
+
+/** Moves the button's top-left corner to (x, y), keeping its width and height: sets Button::x,
+ *  y, x2 and y2 together, x2 and y2 held at the int range. */
+VANTREL_API void vantrel_move_button(VANTREL_BUTTON* b, int x, int y);
+/** Gives the button a new width and height, keeping its top-left corner: sets Button::width,
+ *  height, x2 and y2 together. The image is still drawn at its own size. */
+VANTREL_API void vantrel_resize_button(VANTREL_BUTTON* b, int w, int h);
+/** The corners of the button's rectangle, both included (Button::x, y, x2, y2). */
+VANTREL_API void vantrel_get_button_rect(const VANTREL_BUTTON* b, int* x, int* y, int* x2, int* y2);
+/** The button's width and height (Button::width, Button::height). */
+VANTREL_API void vantrel_get_button_size(const VANTREL_BUTTON* b, int* w, int* h);
+
+/** Draws the button onto `dest`: face, outline, label (Button::draw). */
+VANTREL_API void vantrel_draw_button(const VANTREL_BUTTON* b, struct BITMAP* dest);
+/** Whether a press at (x, y) would count for the button (Button::hitTest). */
+VANTREL_API int vantrel_hit_button(const VANTREL_BUTTON* b, int x, int y);
+/** 1 while a mouse button is held with the pointer inside the visible, enabled button, ignoring
+ *  the image; otherwise 0 (Button::checkClick). */
+VANTREL_API int vantrel_check_button_click(const VANTREL_BUTTON* b);
+/** Which mouse button presses the button now: 1 left, 2 right, 3 middle, 0 none
+ *  (Button::getClick). */
+VANTREL_API int vantrel_get_button_click(const VANTREL_BUTTON* b);
+
+/** A tracker that has seen no frame yet (ClickTracker()); NULL when out of memory. */
+VANTREL_API VANTREL_CLICKS* vantrel_create_clicks(void);
+/** Destroys the tracker. */
+VANTREL_API void vantrel_destroy_clicks(VANTREL_CLICKS* clicks);
+/** Reads the mouse once and returns the identifier of the button that this frame's release
+ *  clicks, or -1; sets `*click` to its click kind, or 0 when there is no click
+ *  (ClickTracker::update). Call it once a frame. */
+VANTREL_API int vantrel_update_clicks(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui, int* click);
+
+/** The version of the library actually loaded, "MAJOR.MINOR.PATCH"; VANTREL_VERSION_STRING is
+ *  that of the headers. */
+VANTREL_API const char* vantrel_version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
