@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
-# Installs the built project into a scratch prefix, then builds and runs the consumer project
-# against that prefix twice: once through CMake's find_package, once through pkg-config. The
+# Installs the built project into a scratch prefix, then builds and runs the consumer projects, in
+# C++ and in C, against that prefix twice: once through CMake's find_package, once through
+# pkg-config, the C one linked by the C compiler. The
 # installed programs must not search the build tree for libraries, and the licence comes along.
 # Usage: check-install.sh BUILD-DIR SCRATCH-DIR
 set -euo pipefail
@@ -24,9 +25,11 @@ for exe in "$prefix"/bin/*; do
     fi
 done
 
-cmake -S "$here/consumer" -B "$scratch/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$scratch/cmake" >/dev/null
-"$scratch/cmake/consumer"
+for consumer in consumer consumer-c; do
+    cmake -S "$here/$consumer" -B "$scratch/$consumer" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$scratch/$consumer" >/dev/null
+    "$scratch/$consumer/$consumer"
+done
 
 pcdir=$(dirname "$(find "$prefix" -name vantrel.pc | head -n 1)")
 export PKG_CONFIG_PATH="$pcdir"
@@ -35,3 +38,7 @@ libdir=$(pkg-config --variable=libdir vantrel)
 c++ -std=c++11 -Wall -Wextra -Wpedantic -Werror -o "$scratch/pkg-config-consumer" \
     "$here/consumer/main.cpp" $(pkg-config --cflags --libs vantrel) -Wl,-rpath,"$libdir"
 "$scratch/pkg-config-consumer"
+# shellcheck disable=SC2046
+cc -std=c99 -Wall -Wextra -pedantic -Werror -o "$scratch/pkg-config-consumer-c" \
+    "$here/consumer-c/main.c" $(pkg-config --cflags --libs vantrel) -Wl,-rpath,"$libdir"
+"$scratch/pkg-config-consumer-c"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
 # BUILD_SHARED_LIBS=OFF builds and installs the static library with the same CMake package and a
-# pkg-config file that links it statically; consumers built both ways run without libvantrel.so.
+# pkg-config file that links it statically; consumers in C++ and in C (linked by the C compiler,
+# which adds no C++ runtime of its own) built both ways run without libvantrel.so.
 # Usage: check-static.sh SOURCE-DIR SCRATCH-DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -24,16 +25,23 @@ if [ "$libdir" = . ] || ls "$libdir"/libvantrel.so* >/dev/null 2>&1; then
     exit 1
 fi
 
-cmake -S "$here/consumer" -B "$scratch/cmake" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
-cmake --build "$scratch/cmake" >/dev/null
-"$scratch/cmake/consumer"
+for consumer in consumer consumer-c; do
+    cmake -S "$here/$consumer" -B "$scratch/$consumer" -DCMAKE_PREFIX_PATH="$prefix" >/dev/null
+    cmake --build "$scratch/$consumer" >/dev/null
+    "$scratch/$consumer/$consumer"
+done
 
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
 # shellcheck disable=SC2046
 c++ -o "$scratch/pkg-config-consumer" "$here/consumer/main.cpp" \
     $(pkg-config --static --cflags --libs vantrel)
 "$scratch/pkg-config-consumer"
-for exe in "$scratch/cmake/consumer" "$scratch/pkg-config-consumer"; do
+# shellcheck disable=SC2046
+cc -o "$scratch/pkg-config-consumer-c" "$here/consumer-c/main.c" \
+    $(pkg-config --static --cflags --libs vantrel)
+"$scratch/pkg-config-consumer-c"
+for exe in "$scratch/consumer/consumer" "$scratch/consumer-c/consumer-c" \
+    "$scratch/pkg-config-consumer" "$scratch/pkg-config-consumer-c"; do
     if ldd "$exe" | grep -q libvantrel; then
         echo "$exe links libvantrel dynamically"
         exit 1

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
 # Builds the Debian packages with CPack, checks them with lintian (no errors allowed; warnings are
-# printed), installs them with dpkg, builds and runs the consumer against the system-installed
-# package through CMake and through pkg-config with no search paths set, and removes the
-# packages again. Needs root.
+# printed), installs them with dpkg, builds and runs the consumers, in C++ and in C, against the
+# system-installed package through CMake and through pkg-config with no search paths set, and
+# removes the packages again. Needs root.
 # Usage: deb.sh SOURCE-DIR SCRATCH-DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -55,12 +55,17 @@ trap remove EXIT
 dpkg -i "${debs[@]}"
 
 echo "== the consumer against the installed packages"
-cmake -S "$here/consumer" -B "$scratch/cmake" >/dev/null
-cmake --build "$scratch/cmake" >/dev/null
-"$scratch/cmake/consumer"
+for consumer in consumer consumer-c; do
+    cmake -S "$here/$consumer" -B "$scratch/$consumer" >/dev/null
+    cmake --build "$scratch/$consumer" >/dev/null
+    "$scratch/$consumer/$consumer"
+done
 # shellcheck disable=SC2046
 c++ -o "$scratch/pkg-config-consumer" "$here/consumer/main.cpp" $(pkg-config --cflags --libs vantrel)
 "$scratch/pkg-config-consumer"
+# shellcheck disable=SC2046
+cc -o "$scratch/pkg-config-consumer-c" "$here/consumer-c/main.c" $(pkg-config --cflags --libs vantrel)
+"$scratch/pkg-config-consumer-c"
 vantrel-demo --version
 man -w vantrel-demo >/dev/null 2>&1 || test -f /usr/share/man/man1/vantrel-demo.1.gz
 
