@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
 # The demo's failures: a clear last line on standard error and a non-zero exit, never a crash.
+# Its lines begin with the program's name.
 # Usage: errors.sh DEMO SCRATCH-FOLDER
 set -euo pipefail
 # Read by lib.sh.
@@ -9,6 +10,7 @@ demo=$1
 work=$2
 # shellcheck source=tests/e2e/lib.sh
 . "$(dirname "$0")/lib.sh"
+name=$(basename "$demo")
 
 # Runs the demo, expecting exit status 1 and standard error made of the demo's own lines, the
 # last of which matches. Which lines come before it depends on Allegro's build: one whose Linux
@@ -19,7 +21,7 @@ fails_with() {
     "$@" >"$work/stdout" 2>"$work/stderr" </dev/null || status=$?
     [ "$status" -eq 1 ] || die "exit status $status, expected 1, from: $*"
     [ -s "$work/stderr" ] || die "nothing on standard error"
-    if grep -v -q '^vantrel-demo: ' "$work/stderr"; then
+    if grep -v -q "^$name: " "$work/stderr"; then
         die "standard error has lines that are not the demo's own"
     fi
     tail -n 1 "$work/stderr" | grep -q -- "$pattern" ||
