@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace vantrel {
@@ -19,9 +20,12 @@ struct Watch {
     const GFX_VTABLE* original;
     // The thread that watches. Drawing on the bitmap from any other thread (Allegro's mouse
     // timer redrawing the pointer, say) is late, as is any drawing once the rows are settled.
-    std::thread::id owner;
-    bool settled;
+    // Both are read by every thread that draws there, so they are atomic.
+    std::atomic<std::thread::id> owner;
+    std::atomic<bool> settled;
     std::atomic<bool> late;
+    // Held from acquire_bitmap() to release_bitmap() on the watched bitmap.
+    std::recursive_mutex lock;
     int height;
     // +1 at the first row of each written span, -1 after its last; summed up by settle().
     int marks[kMostRows + 1];
@@ -32,10 +36,13 @@ struct Watch {
 // row. Its table stays valid after a watch ends, for a drawing function already on its way.
 Watch current;
 std::atomic_flag taken = ATOMIC_FLAG_INIT;
+// The watched bitmap, for note() and ownTable(), which any thread drawing a button may call.
+std::atomic<BITMAP*> watched{nullptr};
 
 // Whether drawing now is the watching thread's own, before the rows are settled.
 bool onTime(Watch& w) {
-    if (std::this_thread::get_id() == w.owner && !w.settled) {
+    if (std::this_thread::get_id() == w.owner.load(std::memory_order_relaxed) &&
+        !w.settled.load(std::memory_order_relaxed)) {
         return true;
     }
     w.late.store(true, std::memory_order_relaxed);
@@ -117,6 +124,23 @@ void cornerRows(BITMAP* b, int x1, int y1, int x2, int y2, int c) {
     (w.original->*Entry)(b, x1, y1, x2, y2, c);
 }
 
+// acquire_bitmap() and release_bitmap(): the watch's lock around the bitmap's own.
+void acquireRows(BITMAP* b) {
+    Watch& w = current;
+    w.lock.lock();
+    if (w.original->acquire != nullptr) {
+        w.original->acquire(b);
+    }
+}
+
+void releaseRows(BITMAP* b) {
+    Watch& w = current;
+    if (w.original->release != nullptr) {
+        w.original->release(b);
+    }
+    w.lock.unlock();
+}
+
 // Points every drawing function of the copied table at a wrapper. Those that only read, or
 // that Allegro never calls through a memory bitmap's table while it is drawn on, are kept.
 void wrap(GFX_VTABLE& t) {
@@ -180,6 +204,8 @@ void wrap(GFX_VTABLE& t) {
     VANTREL_ALL(quad3d)
     VANTREL_ALL(quad3d_f)
     VANTREL_ALL(do_stretch_blit)
+    t.acquire = acquireRows;
+    t.release = releaseRows;
 #undef VANTREL_ALL
 #undef VANTREL_SPRITE
 #undef VANTREL_WRAP
@@ -196,25 +222,27 @@ DrawnRows::DrawnRows(BITMAP* target)
     Watch& w = current;
     w.table = *own_;
     w.original = own_;
-    w.owner = std::this_thread::get_id();
-    w.settled = false;
+    w.owner.store(std::this_thread::get_id());
+    w.settled.store(false);
     w.late.store(false);
     w.height = target->h;
     w.all = false;
     std::fill(w.marks, w.marks + target->h + 1, 0);
     wrap(w.table);
     target->vtable = &w.table;
+    watched.store(target);
 }
 
 DrawnRows::~DrawnRows() {
     if (owner_) {
         target_->vtable = own_;
+        watched.store(nullptr);
         taken.clear();
     }
 }
 
 void DrawnRows::settle() {
-    if (!owner_ || current.settled) {
+    if (!owner_ || current.settled.load(std::memory_order_relaxed)) {
         return;
     }
     Watch& w = current;
@@ -223,13 +251,29 @@ void DrawnRows::settle() {
         sum += w.marks[y];
         w.marks[y] = sum;
     }
-    w.settled = true;
+    w.settled.store(true, std::memory_order_relaxed);
     marks_ = w.marks;
     all_ = w.all;
 }
 
 bool DrawnRows::drawnSince() const {
     return owner_ && current.late.load(std::memory_order_relaxed);
+}
+
+void DrawnRows::markAll() {
+    if (owner_ && onTime(current)) {
+        current.all = true;
+    }
+}
+
+void DrawnRows::note(BITMAP* target, int top, int bottom) {
+    if (target == watched.load(std::memory_order_relaxed)) {
+        mark(current, top, bottom);
+    }
+}
+
+const GFX_VTABLE* DrawnRows::ownTable(BITMAP* target) {
+    return target == watched.load(std::memory_order_relaxed) ? current.original : target->vtable;
 }
 
 }  // namespace detail

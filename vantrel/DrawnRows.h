@@ -18,6 +18,11 @@ namespace detail {
 // settled; drawing from another thread (Allegro's mouse timer moving the pointer, say), or after
 // that, is only noted as late. One watch at a time, over at most 4 096 rows, tells rows apart;
 // any other marks every row of its bitmap and changes nothing.
+//
+// While watched, acquire_bitmap() and release_bitmap() on the bitmap take and give back a lock
+// that one thread holds at a time (again and again if it likes). Allegro's mouse timer acquires
+// the bitmap around each redraw of its pointer there, so whoever holds the bitmap acquired reads
+// it while no pointer is being drawn.
 class DrawnRows {
 public:
     // Starts watching `target`, a memory bitmap.
@@ -26,6 +31,10 @@ public:
     ~DrawnRows();
     DrawnRows(const DrawnRows&) = delete;
     DrawnRows& operator=(const DrawnRows&) = delete;
+
+    // Whether this watch tells rows apart and holds the lock around acquire_bitmap(); if not, it
+    // marks every row and the bitmap keeps its own table.
+    bool watching() const { return owner_; }
 
     // Makes the rows written so far final; the bitmap stays watched for late drawing.
     void settle();
@@ -36,6 +45,17 @@ public:
 
     // Whether anything was drawn on the bitmap from another thread, or after settle().
     bool drawnSince() const;
+
+    // Counts every row as written before settle(), as for drawing whose rows are not known.
+    void markAll();
+
+    // Notes rows top to bottom of `target` as written by the watching thread now, if `target` is
+    // the watched bitmap; for pixels written without Allegro's drawing functions.
+    static void note(BITMAP* target, int top, int bottom);
+
+    // The table of drawing functions `target` has of its own: the one it pointed to before it was
+    // watched, or the one it points to.
+    static const GFX_VTABLE* ownTable(BITMAP* target);
 
 private:
     BITMAP* target_;

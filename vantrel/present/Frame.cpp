@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: Zlib
+#include <vantrel/present/Frame.h>
+
+#include <vantrel/DrawnRows.h>
+#include <vantrel/present/Present.h>
+#include <vantrel/present/Rows.h>
+
+#include <allegro.h>
+#include <allegro/internal/aintern.h>
+
+#include <cstring>
+
+namespace vantrel {
+namespace detail {
+
+namespace {
+
+void drawButtons(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    for (const auto& b : buttons) {
+        b->draw(target);
+    }
+}
+
+// clear_bitmap(target), at memset's speed for a memory bitmap whose clipping rectangle covers it.
+void clearFrame(BITMAP* target) {
+    if (!clipsNothing(target)) {
+        clear_bitmap(target);
+        return;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(target->w) * pixelBytes(target);
+    for (int y = 0; y < target->h; ++y) {
+        std::memset(target->line[y], 0, bytes);
+    }
+}
+
+// Whether `font` draws with one of Allegro's own renderers, which write through the bitmap's
+// drawing functions. A host's own renderer may write pixels directly, where the row watch
+// cannot see them.
+bool fontDrawsThroughBitmap() {
+    const auto render = font->vtable->render;
+    return render == font_vtable_mono->render || render == font_vtable_color->render ||
+           render == font_vtable_trans->render;
+}
+
+bool labelled(const Button& b) {
+    return b.visible && b.showText && !b.text.empty();
+}
+
+// Whether a visible label is drawn in a font whose rows the watch may not see.
+bool labelsOutOfSight(const std::vector<std::unique_ptr<Button>>& buttons) {
+    if (fontDrawsThroughBitmap()) {
+        return false;
+    }
+    for (const auto& p : buttons) {
+        if (labelled(*p)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the freshly cleared target, once the buttons are drawn on it, is sure to hold no
+// mask-coloured pixel. Clearing writes colour 0 over the whole target when its clipping
+// rectangle covers it; faces and the mouse pointer are drawn with their mask-coloured pixels left
+// out; so only outlines and labels drawn in the mask colour, or labels in a font's own colours
+// or a host's own renderer, can put one there.
+bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BITMAP* target) {
+    const unsigned mask = pixelOf(bitmap_mask_color(target), target);
+    if (mask == 0 || !clipsNothing(target)) {
+        return false;
+    }
+    const bool ownRender = !fontDrawsThroughBitmap();
+    for (const auto& p : buttons) {
+        const Button& b = *p;
+        if (!b.visible) {
+            continue;
+        }
+        const bool outlined = b.image == nullptr || b.showBorder;
+        if (outlined && pixelOf(b.borderColor, target) == mask) {
+            return false;
+        }
+        if (labelled(b) && (ownRender || b.textColor < 0 || pixelOf(b.textColor, target) == mask)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The calls themselves, one after the other.
+void plainFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    clear_bitmap(target);
+    drawButtons(target, buttons);
+    show_mouse(target);
+    draw_sprite(screen, target, 0, 0);
+    show_mouse(nullptr);
+}
+
+}  // namespace
+
+// A memory buffer is composed under the row watch, so that the rows nothing was drawn on go to the
+// screen unread. Allegro's mouse timer redraws the pointer in the buffer from its own thread; it
+// acquires the buffer around each redraw, so the buffer is held acquired while it is read, and the
+// frame presented is one the pointer was wholly drawn in. A pointer already shown on the buffer
+// (a host that called draw() onto it) is being redrawn while the buffer is cleared and composed;
+// that frame, and any buffer that is not a memory bitmap or is the screen, takes the calls as they
+// are.
+void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    const bool pointerOnTarget = _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, target);
+    if (!is_memory_bitmap(target) || is_same_bitmap(target, screen) || pointerOnTarget) {
+        plainFrame(target, buttons);
+        return;
+    }
+    clearFrame(target);
+    DrawnRows drawn(target);
+    drawButtons(target, buttons);
+    if (labelsOutOfSight(buttons)) {
+        drawn.markAll();
+    }
+    show_mouse(target);
+    if (!drawn.watching()) {
+        draw_sprite(screen, target, 0, 0);
+        show_mouse(nullptr);
+        return;
+    }
+    acquire_bitmap(target);
+    drawn.settle();
+    // A pointer redrawn between show_mouse() and acquiring the buffer wrote rows not noted as
+    // drawn in time; then every row is read.
+    const bool rowsKnown = clipsNothing(target) && !drawn.drawnSince();
+    present(target, composedWithoutMask(buttons, target), rowsKnown ? &drawn : nullptr);
+    release_bitmap(target);
+    show_mouse(nullptr);
+}
+
+}  // namespace detail
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: Zlib
+// Internal to the library: not installed.
+#ifndef VANTREL_PRESENT_FRAME_H
+#define VANTREL_PRESENT_FRAME_H
+
+#include <vantrel/Button.h>
+
+#include <memory>
+#include <vector>
+
+struct BITMAP;
+
+namespace vantrel {
+namespace detail {
+
+// GuiManager::draw_ex(): clears `target`, draws the buttons onto it in order, shows the mouse
+// pointer on it, puts it onto the screen at (0, 0) as draw_sprite() would, and hides the pointer
+// again; the frame on the screen is the one those calls, made one after the other, give.
+void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons);
+
+}  // namespace detail
+}  // namespace vantrel
+
+#endif
