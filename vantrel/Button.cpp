@@ -3,6 +3,7 @@
 #include <vantrel/ClickKind.h>
 #include <vantrel/ImageCheck.h>
 #include <vantrel/SaturatingSum.h>
+#include <vantrel/present/Sprite.h>
 
 #include <allegro.h>
 
@@ -186,7 +187,7 @@ void Button::draw(BITMAP* dest) const {
     if (image != nullptr) {
         if (plain || area.meets(x, y, static_cast<long long>(x) + image->w - 1,
                                 static_cast<long long>(y) + image->h - 1)) {
-            draw_sprite(dest, image, x, y);
+            detail::drawSprite(dest, image, x, y);
         }
     } else if (outline) {
         rect(dest, x, y, x2, y2, borderColor);
