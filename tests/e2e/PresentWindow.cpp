@@ -9,9 +9,13 @@
 #include <vantrel/GuiManager.h>
 
 #include <allegro.h>
+// FONT_VTABLE, the table through which a host gives a font a renderer of its own.
+#include <allegro/internal/aintern.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <memory>
 
 #include "support/RealPointer.h"
 
@@ -43,16 +47,100 @@ int differences(BITMAP* a, BITMAP* b) {
     return n;
 }
 
+// A renderer of the host's own that writes its pixels straight into the bitmap's rows, past
+// Allegro's drawing functions, in a box taller than the button it labels.
+const int kOwnFontHeight = 30;
+
+int ownFontHeight(const FONT*) {
+    return kOwnFontHeight;
+}
+
+void ownRender(const FONT* f, const char* text, int fg, int, BITMAP* b, int x, int y) {
+    const int right = std::min(b->cr, x + text_length(f, text));
+    const int bottom = std::min(b->cb, y + kOwnFontHeight);
+    for (int row = std::max(b->ct, y); row < bottom; ++row) {
+        for (int column = std::max(b->cl, x); column < right; ++column) {
+            switch (bitmap_color_depth(b)) {
+                case 8:
+                    _putpixel(b, column, row, fg);
+                    break;
+                case 15:
+                    _putpixel15(b, column, row, fg);
+                    break;
+                case 16:
+                    _putpixel16(b, column, row, fg);
+                    break;
+                case 24:
+                    _putpixel24(b, column, row, fg);
+                    break;
+                default:
+                    _putpixel32(b, column, row, fg);
+            }
+        }
+    }
+}
+
+// Allegro's font with the renderer above, in place of `font` for as long as it lives.
+class OwnFont {
+public:
+    OwnFont() : saved_(font), copy_(*font), table_(*font->vtable) {
+        table_.render = ownRender;
+        table_.font_height = ownFontHeight;
+        copy_.vtable = &table_;
+        font = &copy_;
+    }
+    ~OwnFont() { font = saved_; }
+    OwnFont(const OwnFont&) = delete;
+    OwnFont& operator=(const OwnFont&) = delete;
+
+private:
+    FONT* saved_;
+    FONT copy_;
+    FONT_VTABLE table_;
+};
+
 struct Layout {
     const char* what;
     int bufferW, bufferH;
     bool clipScreen;
     bool pinkOutline;
+    // The buffer is a sub-bitmap of a larger bitmap, at (7, 5).
+    bool subBuffer;
+    // The buffer's own clipping rectangle leaves out its edges.
+    bool clipBuffer;
+    // Labels in a font with a renderer of its own.
+    bool ownFont;
+    // The host has drawn with draw() onto the buffer, leaving the pointer shown there.
+    bool afterDraw;
 };
+
+// The frame, by draw_ex or by the plain calls, from the same picture on the screen.
+void frame(vantrel::GuiManager& gui, const Layout& l, bool library) {
+    paintScreen();
+    if (l.afterDraw) {
+        gui.draw();
+        rest(30);
+    }
+    if (library) {
+        gui.draw_ex();
+        return;
+    }
+    clear_bitmap(gui.target);
+    gui.drawButtons();
+    show_mouse(gui.target);
+    draw_sprite(screen, gui.target, 0, 0);
+    show_mouse(nullptr);
+}
 
 // The pixels draw_ex leaves on the screen that the plain form does not.
 int compare(const Layout& l, BITMAP* face) {
-    BITMAP* buffer = create_bitmap(l.bufferW, l.bufferH);
+    BITMAP* parent = create_bitmap(l.bufferW + 20, l.bufferH + 20);
+    BITMAP* buffer = l.subBuffer ? create_sub_bitmap(parent, 7, 5, l.bufferW, l.bufferH)
+                                 : create_bitmap(l.bufferW, l.bufferH);
+    if (l.clipBuffer) {
+        set_clip_rect(buffer, 15, 25, l.bufferW - 30, l.bufferH - 12);
+    }
+    std::unique_ptr<OwnFont> ownFont(l.ownFont ? new OwnFont : nullptr);
     vantrel::GuiManager gui(buffer);
     gui.addButton(1, 20, 20, face);
     gui.addButton(2, 120, 30, 60, 20, nullptr);
@@ -70,16 +158,9 @@ int compare(const Layout& l, BITMAP* face) {
     position_mouse(150, 110);
     rest(50);
 
-    paintScreen();
-    gui.draw_ex();
+    frame(gui, l, true);
     BITMAP* library = screenPicture();
-
-    paintScreen();
-    clear_bitmap(buffer);
-    gui.drawButtons();
-    show_mouse(buffer);
-    draw_sprite(screen, buffer, 0, 0);
-    show_mouse(nullptr);
+    frame(gui, l, false);
     BITMAP* plain = screenPicture();
 
     set_clip_rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
@@ -88,6 +169,7 @@ int compare(const Layout& l, BITMAP* face) {
     destroy_bitmap(library);
     gui.buttons.clear();
     destroy_bitmap(buffer);
+    destroy_bitmap(parent);
     return n;
 }
 
@@ -100,10 +182,14 @@ int main() {
         return 1;
     }
     const Layout layouts[] = {
-        {"buffer of the screen's size", kWidth, kHeight, false, false},
-        {"an outline in the mask colour", kWidth, kHeight, false, true},
-        {"a clipped screen", kWidth, kHeight, true, true},
-        {"a smaller buffer", 200, 150, false, false},
+        {"buffer of the screen's size", kWidth, kHeight, false, false, false, false, false, false},
+        {"an outline in the mask colour", kWidth, kHeight, false, true, false, false, false, false},
+        {"a clipped screen", kWidth, kHeight, true, true, false, false, false, false},
+        {"a smaller buffer", 200, 150, false, false, false, false, false, false},
+        {"a sub-bitmap buffer", kWidth, kHeight, false, false, true, false, false, false},
+        {"a clipped buffer", kWidth, kHeight, false, true, false, true, false, false},
+        {"a font of the host's own", kWidth, kHeight, false, false, false, false, true, false},
+        {"after draw() onto the buffer", kWidth, kHeight, false, false, false, false, false, true},
     };
     int failed = 0;
     for (int depth : {8, 15, 16, 24, 32}) {

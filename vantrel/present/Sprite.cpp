@@ -63,12 +63,20 @@ bool drawsPlainly(BITMAP* dest, int depth) {
     return DrawnRows::ownTable(dest) == _get_vtable(depth);
 }
 
+// Whether Allegro's mouse timer may be redrawing its pointer in dest from its own thread (a host
+// that keeps the pointer shown there with draw()): then dest is written only by Allegro, as the
+// plain call would, and the library reads and writes none of its pixels alongside that thread.
+bool pointerShownOn(BITMAP* dest) {
+    return _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, dest);
+}
+
 }  // namespace
 
 void drawSprite(BITMAP* dest, BITMAP* sprite, int x, int y) {
     const int depth = bitmap_color_depth(dest);
     if (depth == 24 || bitmap_color_depth(sprite) != depth || !dest->clip ||
-        !is_memory_bitmap(dest) || !is_memory_bitmap(sprite) || !drawsPlainly(dest, depth)) {
+        !is_memory_bitmap(dest) || !is_memory_bitmap(sprite) || !drawsPlainly(dest, depth) ||
+        pointerShownOn(dest)) {
         draw_sprite(dest, sprite, x, y);
         return;
     }
