@@ -7,6 +7,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace vantrel {
@@ -545,16 +546,17 @@ const char* imageFileProblem(const std::string& fileName) {
     }
     // Read through Allegro's own file layer, as the loader will, so that names it understands
     // (objects in datafiles among them) are read the same way.
-    PACKFILE* f = pack_fopen(fileName.c_str(), F_READ);
+    // Closed however reading ends: growing the buffer may run out of memory.
+    const auto close = [](PACKFILE* f) { pack_fclose(f); };
+    const std::unique_ptr<PACKFILE, decltype(close)> f(pack_fopen(fileName.c_str(), F_READ), close);
     if (f == nullptr) {
         return nullptr;  // the loader fails to open it too
     }
     std::vector<unsigned char> data;
     unsigned char chunk[4096];
-    for (long n; (n = pack_fread(chunk, sizeof chunk, f)) > 0;) {
+    for (long n; (n = pack_fread(chunk, sizeof chunk, f.get())) > 0;) {
         data.insert(data.end(), chunk, chunk + n);
     }
-    pack_fclose(f);
     return imageDataProblem(data.data(), data.size(), ext);
 }
 

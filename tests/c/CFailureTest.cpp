@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 
 #include "support/Allocations.h"
@@ -136,9 +138,22 @@ struct Allocating {
     std::function<void(VANTREL_GUI*)> unchanged;
 };
 
+// Whether allocations reach the watch: a memory checker such as valgrind puts its own operator
+// new in place of the program's.
+bool allocationsWatched() {
+    // Called through a pointer the compiler cannot see through, so that it is not left out.
+    void* (*volatile allocate)(std::size_t) = &::operator new;
+    const AllocationWatch watch;
+    ::operator delete(allocate(1));
+    return watch.asked() == 1;
+}
+
 // Fails the first allocation of each call, then the second, and so on until the call needs no
 // more: every failure is reported, leaves the manager as it was and holds no memory.
 TEST(COutOfMemory, EachAllocationInTurn) {
+    if (!allocationsWatched()) {
+        GTEST_SKIP() << "operator new is not the program's own here";
+    }
     useDepth(32);
     BitmapPtr face = makeBitmap(6, 6);
     const std::string file = scratchFile("c-out-of-memory.bmp");
