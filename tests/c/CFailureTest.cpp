@@ -138,21 +138,20 @@ struct Allocating {
     std::function<void(VANTREL_GUI*)> unchanged;
 };
 
-// Whether allocations reach the watch: a memory checker such as valgrind puts its own operator
-// new in place of the program's.
-bool allocationsWatched() {
-    // Called through a pointer the compiler cannot see through, so that it is not left out.
-    void* (*volatile allocate)(std::size_t) = &::operator new;
+// Whether the library's allocations reach the watch. They do not where a memory checker such as
+// valgrind puts its own operator new in place of the program's, nor from a DLL, which keeps the
+// one it was linked with.
+bool libraryAllocationsWatched() {
     const AllocationWatch watch;
-    ::operator delete(allocate(1));
-    return watch.asked() == 1;
+    vantrel_destroy_gui(vantrel_create_gui(nullptr));
+    return watch.asked() > 0;
 }
 
 // Fails the first allocation of each call, then the second, and so on until the call needs no
 // more: every failure is reported, leaves the manager as it was and holds no memory.
 TEST(COutOfMemory, EachAllocationInTurn) {
-    if (!allocationsWatched()) {
-        GTEST_SKIP() << "operator new is not the program's own here";
+    if (!libraryAllocationsWatched()) {
+        GTEST_SKIP() << "the library's operator new is not the program's own here";
     }
     useDepth(32);
     BitmapPtr face = makeBitmap(6, 6);
