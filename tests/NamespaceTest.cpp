@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Zlib
 // A host with names of its own: with VANTREL_NO_GLOBAL_NAMES the library's headers put nothing
-// in the global namespace, so the host's own Button, GuiManager and ClickResult stand beside them.
+// in the global namespace, so the host's own Button, GuiManager, ClickResult and ClickTracker
+// stand beside them.
 #define VANTREL_NO_GLOBAL_NAMES
+#include <vantrel/ClickTracker.h>
 #include <vantrel/GuiManager.h>
 #include <vantrel/Version.h>
 
@@ -19,10 +21,14 @@ struct GuiManager {
 struct ClickResult {
     bool clicked;
 };
+struct ClickTracker {
+    int count;
+};
 
 static_assert(!std::is_same<::Button, vantrel::Button>::value, "the host's Button is its own");
 static_assert(!std::is_same<::GuiManager, vantrel::GuiManager>::value, "and so is its manager");
 static_assert(!std::is_same<::ClickResult, vantrel::ClickResult>::value, "and its result");
+static_assert(!std::is_same<::ClickTracker, vantrel::ClickTracker>::value, "and its tracker");
 
 namespace {
 
@@ -32,7 +38,12 @@ TEST(Namespace, HostNamesAndLibraryNamesLiveTogether) {
     vantrel::GuiManager gui(nullptr);
     gui.addButton(3, 0, 0, 10, 10, nullptr);
     const vantrel::ClickResult none = gui.checkButtons();
+    ClickTracker counted{2};
+    vantrel::ClickTracker clicks;
+    const vantrel::ClickResult released = clicks.update(gui);
     EXPECT_STREQ(own.label, "host");
+    EXPECT_EQ(counted.count, 2);
+    EXPECT_EQ(released.id, -1);
     EXPECT_EQ(gui.buttons.back()->getId(), 3);
     EXPECT_EQ(none.id, -1);
 }
