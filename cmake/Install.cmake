@@ -22,15 +22,18 @@ install(FILES ${PROJECT_BINARY_DIR}/vantrelConfig.cmake
 
 # The pkg-config file finds the prefix from its own place, so that `cmake --install --prefix`
 # anywhere gives a working file. A static library also needs C++'s runtime when a C compiler
-# links the program, and its users must not expect a DLL.
+# links the program, and its users must not expect a DLL. Those flags go in Libs, not
+# Libs.private: `pkg-config --libs` is then enough to link it against the shared Allegro, where
+# `--static` also asks for Allegro's own private libraries (Debian's allegro.pc names -lSM and
+# -lICE, whose -dev packages liballegro4-dev does not bring).
 file(RELATIVE_PATH VANTREL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 if(VANTREL_LIBRARY_TYPE STREQUAL STATIC)
     set(VANTREL_PC_CFLAGS " -DVANTREL_STATIC")
-    list(TRANSFORM VANTREL_CXX_RUNTIME PREPEND -l OUTPUT_VARIABLE VANTREL_PC_LIBS_PRIVATE)
-    list(JOIN VANTREL_PC_LIBS_PRIVATE " " VANTREL_PC_LIBS_PRIVATE)
+    list(TRANSFORM VANTREL_CXX_RUNTIME PREPEND " -l" OUTPUT_VARIABLE VANTREL_PC_LIBS)
+    list(JOIN VANTREL_PC_LIBS "" VANTREL_PC_LIBS)
 else()
     set(VANTREL_PC_CFLAGS "")
-    set(VANTREL_PC_LIBS_PRIVATE "")
+    set(VANTREL_PC_LIBS "")
 endif()
 configure_file(cmake/vantrel.pc.in ${PROJECT_BINARY_DIR}/vantrel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vantrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig

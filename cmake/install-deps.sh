@@ -31,10 +31,12 @@ VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev li
 # What running the demo without a display needs.
 # shellcheck disable=SC2034
 VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
-# What the test suite needs on top.
+# What the test suite needs on top; libsm-dev and libice-dev are what `pkg-config --static` asks
+# for through Debian's allegro.pc.
 # shellcheck disable=SC2034
 VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-base xdotool imagemagick
-    doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang libclang-rt-14-dev)
+    doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang libclang-rt-14-dev libsm-dev
+    libice-dev)
 
 # The project's source tree.
 VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: Zlib
 # BUILD_SHARED_LIBS=OFF builds and installs the static library with the same CMake package and a
 # pkg-config file that links it statically; consumers in C++ and in C (linked by the C compiler,
-# which adds no C++ runtime of its own) built both ways run without libvantrel.so.
+# which adds no C++ runtime of its own) built with CMake and with pkg-config (with and without
+# --static) run without libvantrel.so.
 # Usage: check-static.sh SOURCE-DIR SCRATCH-DIR
 set -euo pipefail
 source=$(cd "$1" && pwd)
@@ -31,17 +32,21 @@ for consumer in consumer consumer-c; do
     "$scratch/$consumer/$consumer"
 done
 
+# Both with and without --static: the plain flags are enough against the shared Allegro, and
+# --static adds Allegro's own private libraries.
 export PKG_CONFIG_PATH="$libdir/pkgconfig"
-# shellcheck disable=SC2046
-c++ -o "$scratch/pkg-config-consumer" "$here/consumer/main.cpp" \
-    $(pkg-config --static --cflags --libs vantrel)
-"$scratch/pkg-config-consumer"
-# shellcheck disable=SC2046
-cc -o "$scratch/pkg-config-consumer-c" "$here/consumer-c/main.c" \
-    $(pkg-config --static --cflags --libs vantrel)
-"$scratch/pkg-config-consumer-c"
+for static in "" --static; do
+    # shellcheck disable=SC2046,SC2086
+    c++ -o "$scratch/pkg-config-consumer$static" "$here/consumer/main.cpp" \
+        $(pkg-config $static --cflags --libs vantrel)
+    "$scratch/pkg-config-consumer$static"
+    # shellcheck disable=SC2046,SC2086
+    cc -o "$scratch/pkg-config-consumer-c$static" "$here/consumer-c/main.c" \
+        $(pkg-config $static --cflags --libs vantrel)
+    "$scratch/pkg-config-consumer-c$static"
+done
 for exe in "$scratch/consumer/consumer" "$scratch/consumer-c/consumer-c" \
-    "$scratch/pkg-config-consumer" "$scratch/pkg-config-consumer-c"; do
+    "$scratch"/pkg-config-consumer*; do
     if ldd "$exe" | grep -q libvantrel; then
         echo "$exe links libvantrel dynamically"
         exit 1
