@@ -44,3 +44,18 @@ if(NOT VANTREL_DEB_LAYOUT)
     install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
         COMPONENT development)
 endif()
+
+# `cmake --build BUILD --target uninstall` removes what the last install wrote, and the folders it
+# leaves empty, short of the prefix's standard folders. A parent project may have a target of that
+# name: then the library has none.
+if(VANTREL_TOP_LEVEL)
+    set(keep ${CMAKE_INSTALL_PREFIX})
+    foreach(dir BINDIR LIBDIR INCLUDEDIR DATAROOTDIR MANDIR)
+        string(APPEND keep "|${CMAKE_INSTALL_FULL_${dir}}")
+    endforeach()
+    add_custom_target(uninstall
+        COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+            "-DKEEP=${keep}|${CMAKE_INSTALL_FULL_MANDIR}/man1"
+            -P ${PROJECT_SOURCE_DIR}/cmake/Uninstall.cmake
+        VERBATIM)
+endif()

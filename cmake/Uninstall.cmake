@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: Zlib
+# The uninstall target's command: cmake -DMANIFEST=FILE -DKEEP=DIR|DIR... -P Uninstall.cmake removes
+# every file that FILE (CMake's install_manifest.txt) lists, then each folder those files leave
+# empty and its empty parents, stopping at the folders in KEEP (the prefix and its standard
+# folders, such as bin and lib, which other software expects to find).
+cmake_minimum_required(VERSION 3.13)
+if(NOT EXISTS "${MANIFEST}")
+    message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} is missing (install first)")
+endif()
+string(REPLACE "|" ";" KEEP "${KEEP}")
+file(STRINGS "${MANIFEST}" files)
+set(folders "")
+foreach(file IN LISTS files)
+    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+        message(STATUS "Removing ${file}")
+        file(REMOVE "${file}")
+    endif()
+    get_filename_component(folder "${file}" DIRECTORY)
+    list(APPEND folders "${folder}")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+    while(IS_DIRECTORY "${folder}" AND NOT folder IN_LIST KEEP)
+        file(GLOB left "${folder}/*" "${folder}/.*")
+        if(left)
+            break()
+        endif()
+        message(STATUS "Removing ${folder}/")
+        file(REMOVE_RECURSE "${folder}")
+        get_filename_component(folder "${folder}" DIRECTORY)
+    endwhile()
+endforeach()
