@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
-# Runs the README's install instructions word for word in a copy of the source tree: the blocks
-# marked <!-- readme-test: NAME --> are taken from the README as they stand. The copy is
-# configured as a machine with only the library's own dependencies would configure it: every
-# optional package is hidden from CMake.
+# Runs the README's instructions word for word in a copy of the source tree: the blocks marked
+# <!-- readme-test: NAME --> are taken from the README as they stand, and its Usage program (the
+# block `app`) is the copy's app.cpp. The block `run` is checked by readme-app.sh, with and
+# without a display. The copy is configured as a machine with only the library's own
+# dependencies would configure it: every optional package is hidden from CMake, unless
+# VANTREL_README_AS_WRITTEN=1 (on a fresh machine, which has none of them anyway).
 # Usage: check-readme.sh SOURCE-DIR SCRATCH-DIR [BLOCK...]
 # The blocks default to the private prefix: user use run uninstall. As root, `root use run
 # uninstall` installs into /usr/local and removes it again.
 set -euo pipefail
 source=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 scratch=$2
 shift 2
 blocks=("$@")
@@ -21,21 +24,25 @@ fi
 rm -rf "$scratch"
 mkdir -p "$scratch/tree" "$scratch/home"
 tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$scratch/tree" -xf -
-cp "$source/tests/package/consumer/main.cpp" "$scratch/tree/app.cpp"
 
-# The README's block NAME, as shell lines.
+# The README's block NAME, as its lines.
 block() {
     awk -v mark="<!-- readme-test: $1 -->" '
         $0 == mark { armed = 1; next }
         armed && /^```/ { if (inside) exit; inside = 1; next }
         inside { print }' "$source/README.md"
 }
+block app >"$scratch/tree/app.cpp"
+[ -s "$scratch/tree/app.cpp" ] || {
+    echo "the README has no block marked readme-test: app"
+    exit 1
+}
 
 script="$scratch/readme.sh"
 {
     echo "set -euo pipefail"
     # Configuring runs as on a machine without the optional packages.
-    cat <<'EOF'
+    [ "${VANTREL_README_AS_WRITTEN:-0}" = 1 ] || cat <<'EOF'
 cmake() {
     if [ "$1" = -S ]; then
         command cmake "$@" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
@@ -47,6 +54,14 @@ cmake() {
 }
 EOF
     for name in "${blocks[@]}"; do
+        if [ "$name" = run ]; then
+            block run | grep -qx '\./app .*' || {
+                echo "the README's block run does not run ./app" >&2
+                exit 1
+            }
+            echo "$(printf %q "$here/readme-app.sh") \"\$PWD/app\""
+            continue
+        fi
         lines=$(block "$name")
         if [ -z "$lines" ]; then
             echo "the README has no block marked readme-test: $name" >&2
@@ -60,7 +75,21 @@ cat "$script"
 
 if [[ " ${blocks[*]} " == *" uninstall "* ]]; then
     [ "$(id -u)" -ne 0 ] || ldconfig
-    left=$(while read -r f; do [ ! -e "$f" ] || echo "$f"; done <"$scratch/tree/build/install_manifest.txt")
+    prefix=$scratch/home/.local
+    [[ " ${blocks[*]} " != *" root "* ]] || prefix=/usr/local
+    # What the install wrote, and the folders it made that are left empty; the prefix's standard
+    # folders may stay.
+    left=$(while read -r f; do
+        [ ! -e "$f" ] || echo "$f"
+        d=$(dirname "$f")
+        while [ "${#d}" -gt "${#prefix}" ]; do
+            case ${d#"$prefix"/} in
+            bin | lib | include | share | share/man | share/man/man1) ;;
+            *) [ ! -d "$d" ] || [ -n "$(ls -A "$d")" ] || echo "$d/" ;;
+            esac
+            d=$(dirname "$d")
+        done
+    done <"$scratch/tree/build/install_manifest.txt" | sort -u)
     if [ -n "$left" ]; then
         echo "left after uninstalling:"
         echo "$left"
