@@ -60,8 +60,9 @@ set(CPACK_DEBIAN_DEMO_PACKAGE_NAME vantrel-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_DEMO_PACKAGE_DEPENDS "libvantrel1 ${exact}")
 set(CPACK_COMPONENT_DEMO_DESCRIPTION "${about}
-This package holds vantrel-demo, a window showing every kind of button, and vantrel-update,
-the buttons over a scene of its own with each of Allegro's screen-update methods.")
+This package holds vantrel-demo, a window showing every kind of button, and
+vantrel-update, buttons over a scene of its own with each of Allegro's
+screen-update methods.")
 
 if(VANTREL_DEB_LAYOUT)
     # Each package carries the licence as its copyright file and a Debian changelog.
