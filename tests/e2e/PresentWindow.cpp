@@ -4,7 +4,13 @@
 // start from the same picture on the screen, and the screens they leave must match pixel for
 // pixel, at every depth and however the frame and the screen are laid out.
 //
-// Usage: vantrel_present_window   (under an X server with xdotool; exits 1 on a difference)
+// With `moving library|plain FRAMES`, the pointer is moved by someone else meanwhile (the
+// caller runs xdotool), and each frame, by draw_ex or by the plain calls, is checked to be one
+// that the plain calls give with the pointer wholly at one place: the frame without the pointer,
+// with Allegro's pointer sprite drawn into it once. It prints how many were not.
+//
+// Usage: vantrel_present_window [moving library|plain FRAMES]
+//        (under an X server with xdotool; exits 1 on a difference, or a torn draw_ex frame)
 
 #include <vantrel/GuiManager.h>
 
@@ -14,8 +20,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "support/RealPointer.h"
 
@@ -173,13 +181,137 @@ int compare(const Layout& l, BITMAP* face) {
     return n;
 }
 
+// Whether `shown` equals `background` with the pointer sprite drawn at (x, y) within the box
+// from (left, top) to (right, bottom), both corners included, where the two differ.
+bool pointerAt(BITMAP* shown, BITMAP* background, int x, int y, int left, int top, int right,
+               int bottom) {
+    BITMAP* expected = create_bitmap(right - left + 1, bottom - top + 1);
+    blit(background, expected, left, top, 0, 0, expected->w, expected->h);
+    draw_sprite(expected, mouse_sprite, x - left, y - top);
+    bool same = true;
+    for (int v = top; v <= bottom && same; ++v) {
+        for (int u = left; u <= right && same; ++u) {
+            same = getpixel(shown, u, v) == getpixel(expected, u - left, v - top);
+        }
+    }
+    destroy_bitmap(expected);
+    return same;
+}
+
+// Whether the screen's picture is `background` (the frame presented without the pointer) with
+// the pointer sprite drawn into it once, wholly at one place, or not at all; `place` is where,
+// or -1 when nowhere.
+bool onePointer(BITMAP* shown, BITMAP* background, int& place) {
+    place = -1;
+    int left = kWidth, top = kHeight, right = -1, bottom = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            if (getpixel(shown, x, y) != getpixel(background, x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return true;
+    }
+    for (int y = bottom - mouse_sprite->h + 1; y <= top; ++y) {
+        for (int x = right - mouse_sprite->w + 1; x <= left; ++x) {
+            if (pointerAt(shown, background, x, y, left, top, right, bottom)) {
+                place = y * kWidth + x;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// FRAMES frames presented while the pointer moves; the number that are not whole. `moves` counts
+// the frames whose pointer is elsewhere than in the frame before.
+int tornFrames(bool library, int frames, BITMAP* face, int& moves) {
+    const Layout l = {"moving", kWidth, kHeight, false, false, false, false, false, false};
+    BITMAP* buffer = create_bitmap(kWidth, kHeight);
+    vantrel::GuiManager gui(buffer);
+    gui.addButton(1, 20, 20, face);
+    gui.addButton(2, 120, 30, 60, 20, nullptr);
+    gui.buttons.back()->text = "OK";
+    gui.buttons.back()->showText = true;
+    BITMAP* background = create_bitmap(kWidth, kHeight);
+    int torn = 0;
+    int last = -1;
+    moves = 0;
+    for (int i = 0; i < frames; ++i) {
+        frame(gui, l, library);
+        BITMAP* shown = screenPicture();
+        paintScreen();
+        clear_bitmap(buffer);
+        gui.drawButtons();
+        draw_sprite(screen, buffer, 0, 0);
+        blit(screen, background, 0, 0, 0, 0, kWidth, kHeight);
+        int place = -1;
+        torn += !onePointer(shown, background, place);
+        moves += place != last;
+        last = place;
+        destroy_bitmap(shown);
+    }
+    destroy_bitmap(background);
+    gui.buttons.clear();
+    destroy_bitmap(buffer);
+    return torn;
+}
+
+bool startWindow(int depth) {
+    set_color_depth(depth);
+    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kWidth, kHeight, 0, 0) != 0) {
+        std::fprintf(stderr, "%d-bit: no window: %s\n", depth, allegro_error);
+        return false;
+    }
+    if (depth == 8) {
+        set_palette(default_palette);
+    }
+    if (!testing_support::pointerInWindow()) {
+        std::fprintf(stderr, "%d-bit: Allegro draws no pointer into the frame\n", depth);
+        return false;
+    }
+    return true;
+}
+
+BITMAP* makeFace() {
+    BITMAP* face = create_bitmap(40, 30);
+    clear_to_color(face, makecol(40, 90, 170));
+    circlefill(face, 0, 0, 8, bitmap_mask_color(face));
+    return face;
+}
+
+int moving(bool library, int frames) {
+    int failed = 0;
+    for (int depth : {8, 32}) {
+        if (!startWindow(depth)) {
+            return 1;
+        }
+        BITMAP* face = makeFace();
+        int moves = 0;
+        const int torn = tornFrames(library, frames, face, moves);
+        std::printf("%d-bit, %s, pointer moving: %d of %d frames torn, pointer moved in %d\n",
+                    depth, library ? "draw_ex" : "plain calls", torn, frames, moves);
+        failed += library && torn != 0;
+        destroy_bitmap(face);
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (allegro_init() != 0 || install_timer() != 0 || install_keyboard() != 0 ||
         install_mouse() < 0) {
         std::fprintf(stderr, "vantrel_present_window: cannot start Allegro with a mouse\n");
         return 1;
+    }
+    if (argc == 4 && std::string(argv[1]) == "moving") {
+        return moving(std::string(argv[2]) == "library", std::atoi(argv[3]));
     }
     const Layout layouts[] = {
         {"buffer of the screen's size", kWidth, kHeight, false, false, false, false, false, false},
@@ -193,21 +325,10 @@ int main() {
     };
     int failed = 0;
     for (int depth : {8, 15, 16, 24, 32}) {
-        set_color_depth(depth);
-        if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kWidth, kHeight, 0, 0) != 0) {
-            std::fprintf(stderr, "%d-bit: no window: %s\n", depth, allegro_error);
+        if (!startWindow(depth)) {
             return 1;
         }
-        if (depth == 8) {
-            set_palette(default_palette);
-        }
-        if (!testing_support::pointerInWindow()) {
-            std::fprintf(stderr, "%d-bit: Allegro draws no pointer into the frame\n", depth);
-            return 1;
-        }
-        BITMAP* face = create_bitmap(40, 30);
-        clear_to_color(face, makecol(40, 90, 170));
-        circlefill(face, 0, 0, 8, bitmap_mask_color(face));
+        BITMAP* face = makeFace();
         for (const Layout& l : layouts) {
             const int n = compare(l, face);
             std::printf("%d-bit, %s: %d pixels differ\n", depth, l.what, n);
