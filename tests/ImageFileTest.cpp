@@ -3,7 +3,7 @@
 // them; valid files, and the prefixes of valid files that the check lets through, load exactly as
 // load_bitmap() loads them.
 #include <vantrel/Button.h>
-#include <vantrel/ImageCheck.h>
+#include <vantrel/image/Load.h>
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_F(ImageFileTest, HostileHeadersAreRefused) {
     BitmapPtr eight = picture(8);
     BitmapPtr truecolour = picture(24);
     const Case cases[] = {
-        {"tga", "more than 256 entries",
+        {"tga", "more entries than Allegro's loader can hold (256)",
          [&] {
              Bytes b = rleTga(8, 6);
              put16(b, 5, 300);
@@ -148,7 +148,7 @@ TEST_F(ImageFileTest, HostileHeadersAreRefused) {
              put16(b, 66, 20000);
              return b;
          }},
-        {"bmp", "colour table runs past",
+        {"bmp", "colour table has more than 256 entries",
          [&] {
              Bytes b = saved(eight.get(), "bmp");
              put32(b, 10, 0x7FFFFFF0);
@@ -235,7 +235,7 @@ TEST_F(ImageFileTest, HostileHeadersAreRefused) {
              put16(b, 66, 4);
              return b;
          }},
-        {"lbm", "more than 256 entries",
+        {"lbm", "more entries than Allegro's loader can hold (256)",
          [&] {
              Bytes b = lbm(8, 6, false, true);
              b[46] = 0x04;

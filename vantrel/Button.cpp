@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
 #include <vantrel/ClickKind.h>
-#include <vantrel/ImageCheck.h>
 #include <vantrel/SaturatingSum.h>
+#include <vantrel/image/Load.h>
 #include <vantrel/present/Sprite.h>
 
 #include <allegro.h>
@@ -28,14 +28,12 @@ void releaseLoadedImage(BITMAP* image) {
 // The image in `fileName`, or null when it cannot be loaded or would drive Allegro's loader out
 // of bounds.
 std::shared_ptr<BITMAP> loadImage(const std::string& fileName) {
-    if (detail::imageFileProblem(fileName) != nullptr) {
-        return nullptr;
-    }
-    BITMAP* image = load_bitmap(fileName.c_str(), nullptr);
+    detail::LoadedBitmap image = detail::loadImageFile(fileName);
     if (image == nullptr) {
         return nullptr;
     }
-    return std::shared_ptr<BITMAP>(image, releaseLoadedImage);
+    // Should the shared pointer's own allocation fail, it destroys the bitmap itself.
+    return std::shared_ptr<BITMAP>(image.release(), releaseLoadedImage);
 }
 
 bool inside(const Button& b, int x, int y) {

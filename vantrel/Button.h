@@ -8,6 +8,7 @@
 #include <string>
 
 #include <vantrel/Export.h>
+#include <vantrel/ImageFile.h>
 
 struct BITMAP;
 
@@ -101,14 +102,17 @@ public:
 
     /// A button of the given size whose face is `image` (null for an outline face).
     Button(int id, int x, int y, int width, int height, BITMAP* image);
-    /// A button of the given size whose face is loaded from `fileName` with load_bitmap(); if the
-    /// load fails, `image` is null and the button has an outline face. BMP, PCX, TGA and LBM
-    /// files whose headers would drive Allegro's loader out of bounds fail without reaching it.
+    /// A button of the given size whose face is loaded from `fileName` by Allegro's loader for
+    /// its extension; if the load fails, `image` is null and the button has an outline face.
+    /// Only a regular file is read (a directory, device or pipe fails at once). A BMP, PCX, TGA
+    /// or LBM file is read once, no further than its header's dimensions can need, checked, and
+    /// decoded from those same bytes; one that would drive Allegro's loader out of bounds fails
+    /// without reaching it. imageFileProblem() says why a file fails.
     Button(int id, int x, int y, int width, int height, std::string fileName);
     /// A button the size of `image`. A null image gives width and height 0.
     Button(int id, int x, int y, BITMAP* image);
-    /// A button the size of the image loaded from `fileName`. If the load fails, `image` is null
-    /// and width and height are 0: test `image` to tell.
+    /// A button the size of the image loaded from `fileName`, as above. If the load fails,
+    /// `image` is null and width and height are 0: test `image` to tell.
     Button(int id, int x, int y, std::string fileName);
 
     /// A copy; an image loaded from a file is shared with `other`.

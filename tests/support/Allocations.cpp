@@ -4,12 +4,26 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef _WIN32
+#include <malloc.h>
+#define usableSize _msize
+#else
+#include <malloc.h>
+#define usableSize malloc_usable_size
+#endif
+
+#ifdef __linux__
+#include <dirent.h>
+#endif
+
 namespace {
 
 bool watching = false;
 int asked_ = 0;
 int failing_ = 0;
 int held_ = 0;
+long long bytes_ = 0;
+long long peak_ = 0;
 
 }  // namespace
 
@@ -24,11 +38,18 @@ void* operator new(std::size_t size) {
     if (p == nullptr) {
         throw std::bad_alloc();
     }
-    held_ += watching;
+    if (watching) {
+        ++held_;
+        bytes_ += static_cast<long long>(usableSize(p));
+        peak_ = bytes_ > peak_ ? bytes_ : peak_;
+    }
     return p;
 }
 void operator delete(void* p) noexcept {
-    held_ -= watching && p != nullptr;
+    if (watching && p != nullptr) {
+        --held_;
+        bytes_ -= static_cast<long long>(usableSize(p));
+    }
     std::free(p);
 }
 void operator delete(void* p, std::size_t) noexcept {
@@ -41,6 +62,8 @@ AllocationWatch::AllocationWatch(int fail) {
     asked_ = 0;
     failing_ = fail;
     held_ = 0;
+    bytes_ = 0;
+    peak_ = 0;
     watching = true;
 }
 
@@ -58,6 +81,27 @@ bool AllocationWatch::failed() const {
 
 int AllocationWatch::held() const {
     return held_;
+}
+
+long long AllocationWatch::peakBytes() const {
+    return peak_;
+}
+
+int openDescriptors() {
+#ifdef __linux__
+    DIR* dir = opendir("/proc/self/fd");
+    if (dir == nullptr) {
+        return -1;
+    }
+    int n = 0;
+    while (readdir(dir) != nullptr) {
+        ++n;
+    }
+    closedir(dir);
+    return n;
+#else
+    return -1;
+#endif
 }
 
 }  // namespace testing_support

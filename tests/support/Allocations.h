@@ -21,7 +21,13 @@ public:
     bool failed() const;
     // Blocks allocated and not yet released so far: what a failed operation must not leave.
     int held() const;
+    // The most bytes held at once so far, counted as the heap's usable sizes of the blocks.
+    long long peakBytes() const;
 };
+
+// The descriptors the process has open (the entries of /proc/self/fd), or -1 where that cannot be
+// told.
+int openDescriptors();
 
 }  // namespace testing_support
 

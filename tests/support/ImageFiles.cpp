@@ -123,11 +123,57 @@ Bytes rle8Bmp(int w, int h) {
     return b;
 }
 
-Bytes lbm(int w, int h, bool pbm, bool packed) {
+Bytes paletteBmp(int w, int h, int bits, bool rle4) {
+    const int colours = 1 << bits;
+    Bytes b = {'B', 'M'};
+    add32(b, 0);
+    add32(b, 0);
+    add32(b, 54 + 4 * colours);
+    add32(b, 40);
+    add32(b, w);
+    add32(b, h);
+    add16(b, 1);
+    add16(b, bits);
+    add32(b, rle4 ? 2 : 0);
+    for (int i = 0; i < 5; ++i) {
+        add32(b, 0);
+    }
+    for (int i = 0; i < colours; ++i) {
+        add32(b, (i * 0x3F1F0F + 0x102030) & 0xFFFFFF);
+    }
+    const int rowBytes = (w * bits + 31) / 32 * 4;
+    for (int y = h - 1; y >= 0; --y) {
+        Bytes row(static_cast<std::size_t>(rowBytes), 0);
+        for (int x = 0; x < w; ++x) {
+            const int v = value(x, y) & (colours - 1);
+            const int bit = x * bits;
+            row[static_cast<std::size_t>(bit / 8)] |=
+                static_cast<unsigned char>(v << (8 - bits - bit % 8));
+        }
+        if (!rle4) {
+            b.insert(b.end(), row.begin(), row.end());
+            continue;
+        }
+        for (int x = 0; x < w; ++x) {  // one pixel a packet, then the end of the line
+            b.push_back(1);
+            b.push_back(static_cast<unsigned char>((value(x, y) & 15) << 4));
+        }
+        b.push_back(0);
+        b.push_back(0);
+    }
+    if (rle4) {
+        b.push_back(0);
+        b.push_back(1);
+    }
+    put32(b, 2, static_cast<long>(b.size()));
+    return b;
+}
+
+Bytes lbm(int w, int h, bool pbm, bool packed, int planes) {
     Bytes body;
     const int bytes = pbm ? w + (w & 1) : ((w + 7) / 8 + 1) / 2 * 2;
     for (int y = 0; y < h; ++y) {
-        for (int plane = 0; plane < (pbm ? 1 : 8); ++plane) {
+        for (int plane = 0; plane < (pbm ? 1 : planes); ++plane) {
             Bytes row(static_cast<std::size_t>(bytes), 0);
             for (int x = 0; x < w; ++x) {
                 if (pbm) {
@@ -154,7 +200,7 @@ Bytes lbm(int w, int h, bool pbm, bool packed) {
     addBig16(b, h);
     add16(b, 0);
     add16(b, 0);
-    b.push_back(8);               // planes
+    b.push_back(static_cast<unsigned char>(pbm ? 8 : planes));
     b.push_back(0);               // masking
     b.push_back(packed ? 1 : 0);  // compression
     b.push_back(0);

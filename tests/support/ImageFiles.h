@@ -24,8 +24,12 @@ Bytes saved(BITMAP* image, const std::string& extension);
 Bytes rleTga(int w, int h);
 // a run-length 8-bit BMP, one run a row;
 Bytes rle8Bmp(int w, int h);
-// an LBM: interleaved bit planes (ILBM) or one byte a pixel (PBM), ByteRun1-packed or not.
-Bytes lbm(int w, int h, bool pbm, bool packed);
+// an LBM: interleaved bit planes (ILBM, `planes` of them) or one byte a pixel (PBM),
+// ByteRun1-packed or not;
+Bytes lbm(int w, int h, bool pbm, bool packed, int planes = 8);
+// a BMP of `bits` (1 or 4) bits a pixel with a table of 2^bits colours, uncompressed or (4 bits)
+// run-length coded one pixel a packet; pixel values are cut to `bits` bits.
+Bytes paletteBmp(int w, int h, int bits, bool rle4);
 
 // Little-endian 16 and 32-bit numbers written into `b` at `at`.
 void put16(Bytes& b, std::size_t at, int v);

@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: Zlib
+// The file constructors read a file once, no further than its header can need, and only when it
+// is a regular file; Allegro decodes the very bytes that were checked, so a file that changes
+// meanwhile cannot slip past the check; and no failure leaks memory or a descriptor.
+#include <vantrel/GuiManager.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <new>
+#include <string>
+#include <thread>
+
+#include "support/Allocations.h"
+#include "support/Fixtures.h"
+#include "support/ImageFiles.h"
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using namespace testing_support;
+
+namespace {
+
+// The heap a load may take beyond the bytes it reads: the file name, the holders, the buffers.
+constexpr long long kSmallConstant = 96 * 1024;
+
+class ImageFileReadTest : public testing::Test {
+protected:
+    void SetUp() override { useDepth(32); }
+    void TearDown() override {
+        for (const std::string& f : made_) {
+            std::remove(f.c_str());
+#ifdef __linux__
+            rmdir(f.c_str());
+#endif
+        }
+    }
+    std::string made(const std::string& name) {
+        made_.push_back(scratchFile(name));
+        return made_.back();
+    }
+    std::string written(const std::string& name, const Bytes& bytes) {
+        const std::string file = made(name);
+        writeFile(file, bytes);
+        return file;
+    }
+
+private:
+    std::vector<std::string> made_;
+};
+
+// Four ways of making a button from a file, each run once.
+const std::function<void(const std::string&)> kFileOperations[] = {
+    [](const std::string& f) { const Button b(1, 2, 3, f); },
+    [](const std::string& f) { const Button b(1, 2, 3, 20, 10, f); },
+    [](const std::string& f) {
+        GuiManager gui(nullptr);
+        gui.addButton(1, 2, 3, f);
+    },
+    [](const std::string& f) {
+        GuiManager gui(nullptr);
+        gui.addButton(1, 2, 3, 20, 10, f);
+    },
+};
+
+// Each allocation in turn fails inside each file constructor and addButton overload, for a
+// format decoded from memory and for LBM, decoded from a private copy: nothing is left held.
+TEST_F(ImageFileReadTest, NoFailedAllocationLeaksMemoryOrADescriptor) {
+    const std::string files[] = {written("fail.bmp", rle8Bmp(8, 6)),
+                                 written("fail.lbm", lbm(8, 6, false, true)),
+                                 written("fail.tga", rleTga(8, 6))};
+    for (const std::string& file : files) {
+        for (const auto& operation : kFileOperations) {
+            for (int n = 1;; ++n) {
+                const int descriptors = openDescriptors();
+                bool failed = false;
+                int held = 0, asked = 0;
+                {
+                    const AllocationWatch watch(n);
+                    try {
+                        operation(file);
+                    } catch (const std::bad_alloc&) {
+                    }
+                    failed = watch.failed();
+                    held = watch.held();
+                    asked = watch.asked();
+                }
+                EXPECT_EQ(held, 0) << file << ", allocation " << n;
+                EXPECT_EQ(openDescriptors(), descriptors) << file << ", allocation " << n;
+                if (!failed) {
+                    // Under valgrind, whose allocator takes the place of the tests' own, nothing
+                    // is watched; its leak check counts what is left instead.
+                    EXPECT_TRUE(n > 2 || asked == 0) << file << ": the operation allocated little";
+                    break;
+                }
+            }
+        }
+    }
+}
+
+#ifdef __linux__
+
+// Anything but a regular file is refused at once, before a byte of it is read: a FIFO without a
+// writer would block the open or the read forever, a device never ends.
+TEST_F(ImageFileReadTest, OnlyRegularFilesAreRead) {
+    const std::string fifo = made("fifo.bmp");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string other = made("fifo.png");
+    ASSERT_EQ(mkfifo(other.c_str(), 0600), 0);
+    const std::string directory = made("folder.tga");
+    ASSERT_EQ(mkdir(directory.c_str(), 0700), 0);
+    const std::string zero = made("zero.tga");
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    const std::string device = made("null.lbm");
+    ASSERT_EQ(symlink("/dev/null", device.c_str()), 0);
+    for (const std::string& file : {fifo, other, directory, zero, device}) {
+        const Button sized(1, 0, 0, file);
+        const Button explicitSize(2, 0, 0, 5, 5, file);
+        EXPECT_EQ(sized.image, nullptr) << file;
+        EXPECT_EQ(explicitSize.image, nullptr) << file;
+        const char* problem = vantrel::imageFileProblem(file);
+        EXPECT_STREQ(problem, "the file is not a regular file (a directory, device or pipe)");
+    }
+    EXPECT_STREQ(vantrel::imageFileProblem(made("missing.bmp")), "the file cannot be opened");
+}
+
+// A valid 16x16 BMP at the start of a 4 GiB sparse file, and one followed by a megabyte of
+// junk: only what the header's dimensions can need is read, and the image loads as the plain
+// file does.
+TEST_F(ImageFileReadTest, ReadingStopsWhereTheHeaderSaysTheImageEnds) {
+    BitmapPtr face = makeBitmap(16, 16, makecol(10, 200, 30));
+    putpixel(face.get(), 3, 4, makecol(255, 0, 255));
+    const Bytes bytes = saved(face.get(), "bmp");
+    const std::string plainFile = written("plain.bmp", bytes);
+    BitmapPtr plain(load_bitmap(plainFile.c_str(), nullptr));
+    ASSERT_NE(plain, nullptr);
+
+    const std::string sparse = written("sparse.bmp", bytes);
+    ASSERT_EQ(truncate(sparse.c_str(), 4LL << 30), 0);
+    Bytes junk = bytes;
+    junk.resize(bytes.size() + (1 << 20), 0xA5);
+    for (const std::string& file : {sparse, written("junk.bmp", junk)}) {
+        long long peak = 0;
+        {
+            const AllocationWatch watch;
+            const Button b(1, 0, 0, file);
+            peak = watch.peakBytes();
+            ASSERT_NE(b.image, nullptr) << file;
+            EXPECT_EQ(differences(b.image, plain.get()), "") << file;
+        }
+        EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant) << file;
+        EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << file;
+    }
+}
+
+// A header claiming 16000 by 16000 pixels over a small file reserves no more than the file.
+TEST_F(ImageFileReadTest, AClaimedSizeReservesNoMoreThanTheFileHolds) {
+    BitmapPtr face = makeBitmap(8, 6);
+    Bytes bytes = saved(face.get(), "bmp");
+    put32(bytes, 18, 16000);
+    put32(bytes, 22, 16000);
+    const std::string file = written("claims.bmp", bytes);
+    long long peak = 0;
+    {
+        const AllocationWatch watch;
+        const Button b(1, 0, 0, file);
+        peak = watch.peakBytes();
+        EXPECT_EQ(b.image, nullptr);
+    }
+    EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant);
+}
+
+// A file changing under the constructor: another thread swaps a valid file with a hostile one
+// (by rename(), as a download or mod manager would, or by rewriting the colour map's length in
+// place) as fast as it can. Every load gives the valid image or none, and the host lives.
+struct Swap {
+    const char* what;
+    const char* ext;
+    Bytes valid;
+    Bytes hostile;
+    bool inPlace;
+};
+
+void swapUntil(const std::atomic<bool>& stop, const Swap& s, const std::string& file,
+               const std::string& validFile, const std::string& hostileFile) {
+    const std::string spare = file + ".next";
+    const int fd = s.inPlace ? open(file.c_str(), O_WRONLY) : -1;
+    for (bool hostile = true; !stop; hostile = !hostile) {
+        const Bytes& bytes = hostile ? s.hostile : s.valid;
+        if (s.inPlace) {
+            // The two files differ only in their first bytes.
+            EXPECT_EQ(pwrite(fd, bytes.data(), 64, 0), 64);
+        } else {
+            unlink(spare.c_str());
+            EXPECT_EQ(link((hostile ? hostileFile : validFile).c_str(), spare.c_str()), 0);
+            EXPECT_EQ(rename(spare.c_str(), file.c_str()), 0);
+        }
+    }
+    if (fd >= 0) {
+        close(fd);
+    }
+    unlink(spare.c_str());
+}
+
+TEST_F(ImageFileReadTest, AFileSwappedWhileLoadingGivesTheValidImageOrNone) {
+    Bytes tga = rleTga(8, 6);
+    put16(tga, 5, 65535);
+    Bytes lbmFile = lbm(8, 6, false, true);
+    put32(lbmFile, 44, 0xFAFF0200);  // big-endian 0x0002FFFA: 65 534 entries
+    const Swap swaps[] = {
+        {"TGA by rename", "tga", rleTga(8, 6), tga, false},
+        {"TGA in place", "tga", rleTga(8, 6), tga, true},
+        {"LBM by rename", "lbm", lbm(8, 6, false, true), lbmFile, false},
+        {"LBM in place", "lbm", lbm(8, 6, false, true), lbmFile, true},
+    };
+    for (const Swap& s : swaps) {
+        const std::string validFile = written(std::string("valid.") + s.ext, s.valid);
+        const std::string hostileFile = written(std::string("hostile.") + s.ext, s.hostile);
+        BitmapPtr expected(load_bitmap(validFile.c_str(), nullptr));
+        ASSERT_NE(expected, nullptr) << s.what;
+        const std::string file = written(std::string("race.") + s.ext, s.valid);
+        made(file + ".next");
+        std::atomic<bool> stop(false);
+        std::thread swapper(swapUntil, std::cref(stop), std::cref(s), file, validFile, hostileFile);
+        int loaded = 0;
+        for (int i = 0; i < 400; ++i) {
+            const Button b(1, 0, 0, file);
+            if (b.image != nullptr) {
+                ++loaded;
+                EXPECT_EQ(differences(b.image, expected.get()), "") << s.what;
+            }
+        }
+        stop = true;
+        swapper.join();
+        EXPECT_GT(loaded, 0) << s.what << ": never caught the valid file";
+    }
+}
+
+#endif
+
+}  // namespace

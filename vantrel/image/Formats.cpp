@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: Zlib
+#include <vantrel/image/Formats.h>
+
+#include <allegro.h>
+
+#include <cctype>
+
+namespace vantrel {
+namespace detail {
+
+namespace {
+
+const Format kFormats[] = {
+    {"bmp", bmpLimit, bmpCheck, load_bmp_pf, nullptr},
+    {"pcx", pcxLimit, pcxCheck, load_pcx_pf, nullptr},
+    {"tga", tgaLimit, tgaCheck, load_tga_pf, nullptr},
+    // load_lbm() takes only a file name.
+    {"lbm", lbmLimit, lbmCheck, nullptr, load_lbm},
+};
+
+}  // namespace
+
+const Format* formatOf(const std::string& extension) {
+    std::string lower = extension;
+    for (char& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const Format& f : kFormats) {
+        if (lower == f.extension) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace detail
+}  // namespace vantrel

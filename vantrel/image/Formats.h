@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: Zlib
+// Internal to the library: not installed.
+#ifndef VANTREL_IMAGE_FORMATS_H
+#define VANTREL_IMAGE_FORMATS_H
+
+#include <cstddef>
+#include <string>
+
+struct BITMAP;
+struct PACKFILE;
+struct RGB;
+
+namespace vantrel {
+namespace detail {
+
+// What the check makes of a file's bytes.
+struct Verdict {
+    // Why the bytes must not reach Allegro's loader, or null when they may.
+    const char* problem = nullptr;
+    // Whether the loader takes the image's colours from a palette (the image has 256 colours
+    // at most), so that it may be given one to fill.
+    bool paletted = false;
+};
+
+// One of the formats whose loader the library checks before it is used. Each reads a file the
+// way the loader that load_bitmap() chooses for its extension reads it, without decoding pixels.
+struct Format {
+    // The extension, lower case, without the dot.
+    const char* extension;
+    // The most bytes that a file with the header at the start of `data` can need: its largest
+    // legitimate encoding of the dimensions and depth that the header gives. Bytes past it are
+    // never read.
+    unsigned long long (*limit)(const unsigned char* data, std::size_t size);
+    // The verdict on a whole file.
+    Verdict (*check)(const unsigned char* data, std::size_t size);
+    // Allegro's loader for the format over a PACKFILE, or null when it takes only a file name.
+    BITMAP* (*loadStream)(PACKFILE* f, RGB* pal);
+    // Allegro's loader for the format by file name, for a format without the one above.
+    BITMAP* (*loadNamed)(const char* fileName, RGB* pal);
+};
+
+// The bytes every check reads before it knows how long the file may be: more than any of the
+// formats' headers takes.
+constexpr std::size_t kHeadBytes = 256;
+
+// The format that load_bitmap() would pick for a file of extension `extension` (without the dot,
+// any case), or null when the library does not check that format.
+const Format* formatOf(const std::string& extension);
+
+unsigned long long bmpLimit(const unsigned char* data, std::size_t size);
+Verdict bmpCheck(const unsigned char* data, std::size_t size);
+unsigned long long pcxLimit(const unsigned char* data, std::size_t size);
+Verdict pcxCheck(const unsigned char* data, std::size_t size);
+unsigned long long tgaLimit(const unsigned char* data, std::size_t size);
+Verdict tgaCheck(const unsigned char* data, std::size_t size);
+unsigned long long lbmLimit(const unsigned char* data, std::size_t size);
+Verdict lbmCheck(const unsigned char* data, std::size_t size);
+
+}  // namespace detail
+}  // namespace vantrel
+
+#endif

@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: Zlib
+// IFF ILBM and PBM files as load_lbm() reads them.
+#include <vantrel/image/Formats.h>
+#include <vantrel/image/Reader.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace vantrel {
+namespace detail {
+
+namespace {
+
+// Chunk and type identifiers, as pack_igetl() reads their four letters.
+constexpr long long kForm = 0x4D524F46;  // "FORM"
+constexpr long long kIlbm = 0x4D424C49;  // "ILBM": interleaved bit planes
+constexpr long long kPbm = 0x204D4250;   // "PBM ": one byte a pixel
+constexpr long long kBmhd = 0x44484D42;  // "BMHD"
+constexpr long long kCmap = 0x50414D43;  // "CMAP"
+constexpr long long kBody = 0x59444F42;  // "BODY"
+constexpr long long kBmhdBytes = 20;
+// FORM, its length and type; BMHD with its length and fields.
+constexpr long long kHeaderBytes = 12 + 8 + kBmhdBytes;
+constexpr long long kChunkHeadBytes = 8;
+constexpr long long kMaxColours = 256;
+// Room for the chunks the loader passes over (annotations, colour ranges, a thumbnail).
+constexpr long long kOtherChunksBytes = 64 * 1024;
+// ByteRun1: a head below 128 gives head + 1 literal bytes, one above gives 257 - head copies of
+// the next byte, and 128 nothing; a literal run is at most this long.
+constexpr int kLiteralLimit = 128;
+constexpr int kNoOp = 128;
+
+struct LbmHeader {
+    long long form = 0;
+    long long type = 0;
+    long long bmhd = 0;
+    long long bmhdBytes = 0;
+    long long width = 0;
+    long long height = 0;
+    int depth = 0;
+    int compression = 0;
+    bool cutShort = false;
+
+    bool packed() const { return type == kPbm; }
+    // The bytes of one row of one plane (of the whole row for PBM), padded to an even number.
+    long long rowBytes() const {
+        long long bytes = packed() ? width : (width + 7) / 8;
+        return bytes + (bytes & 1);
+    }
+    int planes() const { return packed() ? 1 : std::max(depth, 0); }
+};
+
+LbmHeader readHeader(Reader& in) {
+    LbmHeader h;
+    h.form = in.igetl();
+    in.igetl();  // FORM length
+    h.type = in.igetl();
+    h.bmhd = in.igetl();
+    h.bmhdBytes = in.mgetl();
+    h.width = in.mgetw();
+    h.height = in.mgetw();
+    in.igetw();  // x origin
+    in.igetw();  // y origin
+    h.depth = static_cast<signed char>(in.getc());
+    in.getc();  // masking
+    h.compression = static_cast<signed char>(in.getc());
+    in.getc();   // padding
+    in.igetw();  // transparent colour
+    in.getc();   // x aspect
+    in.getc();   // y aspect
+    in.igetw();  // page width
+    in.igetw();  // page height
+    h.cutShort = in.overran();
+    return h;
+}
+
+const char* headerProblem(const LbmHeader& h) {
+    if (h.form != kForm || (h.type != kIlbm && h.type != kPbm)) {
+        return "the file is not an IFF ILBM or PBM image";
+    }
+    if (h.bmhd != kBmhd || h.bmhdBytes != kBmhdBytes) {
+        return "the LBM image does not start with its bitmap header";
+    }
+    if (h.cutShort) {
+        return "the header is cut short";
+    }
+    if (h.depth > 8 || (h.compression != 0 && h.compression != 1)) {
+        return "the LBM depth or compression is not one Allegro reads";
+    }
+    if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    // In PBM mode the loader copies each padded row into a bitmap row one byte shorter.
+    if (h.packed() && (h.width & 1)) {
+        return "a PBM image of odd width: the loader writes a byte past the bitmap";
+    }
+    return nullptr;
+}
+
+// One row of ByteRun1 data into `row`: the loader writes every run out in full, so none may pass
+// the row's end.
+const char* byteRunProblem(Reader& in, std::vector<unsigned char>& row) {
+    const std::size_t bytes = row.size();
+    std::size_t i = 0;
+    while (i < bytes) {
+        const int head = in.getc() & 0xFF;
+        if (head == kNoOp) {
+            continue;
+        }
+        const std::size_t n = head < kLiteralLimit ? static_cast<std::size_t>(head) + 1
+                                                   : static_cast<std::size_t>(257 - head);
+        if (i + n > bytes) {
+            return "a run-length packet runs past the end of its row";
+        }
+        if (head < kLiteralLimit) {
+            for (std::size_t k = 0; k < n; ++k) {
+                row[i++] = static_cast<unsigned char>(in.getc());
+            }
+        } else {
+            std::fill_n(row.begin() + static_cast<long>(i), n,
+                        static_cast<unsigned char>(in.getc()));
+            i += n;
+        }
+    }
+    return nullptr;
+}
+
+// Whether the loader's expansion of one bit plane row would set a pixel at or past the width:
+// it expands every byte of the padded row, the padding's bits included, except for the bits of
+// the last byte past the width when the width is not a multiple of eight.
+bool planeRowOverruns(const std::vector<unsigned char>& row, long long w) {
+    const long long bytes = static_cast<long long>(row.size());
+    for (long long x = 0; x < bytes; ++x) {
+        const bool last = (w & 7) && x == bytes - 1;
+        for (int k = 0; k < 8; ++k) {
+            const bool expanded = !last || k == 0 || (w & 7) > k;
+            if (expanded && (row[static_cast<std::size_t>(x)] & (128 >> k)) && x * 8 + k >= w) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The BODY chunk's rows, plane by plane.
+const char* bodyProblem(Reader& in, const LbmHeader& h) {
+    in.igetl();  // BODY length: the loader reads the rows whatever it says
+    std::vector<unsigned char> row(static_cast<std::size_t>(h.rowBytes()));
+    for (long long y = 0; y < h.height; ++y) {
+        for (int p = 0; p < h.planes(); ++p) {
+            if (h.compression == 0) {
+                for (unsigned char& b : row) {
+                    b = static_cast<unsigned char>(in.getc());
+                }
+            } else if (const char* problem = byteRunProblem(in, row)) {
+                return problem;
+            }
+            // Cut short, the loader's row buffer keeps bytes it never read.
+            if (in.overran()) {
+                return "the image data is cut short";
+            }
+            if (!h.packed() && planeRowOverruns(row, h.width)) {
+                return "bit plane padding would set pixels past the end of a row";
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The chunks after the header, as the loader walks them until it has a palette and a bitmap.
+const char* chunksProblem(Reader& in, const LbmHeader& h) {
+    bool palette = false, bitmap = false;
+    do {
+        const long long id = in.igetl();
+        if (id == kCmap) {
+            // The loader reads as many entries as the chunk announces into its 256.
+            const long long entries = in.mgetl() / 3;
+            if (entries > kMaxColours) {
+                return "the colour map has more entries than Allegro's loader can hold (256)";
+            }
+            in.skip(entries * 3);
+            palette = true;
+        } else if (id == kBody) {
+            // A second body would make a second bitmap and lose the first.
+            if (bitmap) {
+                return "the image has a second body";
+            }
+            if (const char* problem = bodyProblem(in, h)) {
+                return problem;
+            }
+            bitmap = true;
+        } else {
+            // The loader passes over other chunks word by word, for as long as they say.
+            long long length = in.mgetl();
+            length += length & 1;
+            if (length > static_cast<long long>(in.left())) {
+                return "a chunk runs past the end of the file";
+            }
+            in.skip(length);
+        }
+    } while (!(palette && bitmap) && !in.atEnd());
+    return nullptr;
+}
+
+}  // namespace
+
+unsigned long long lbmLimit(const unsigned char* data, std::size_t size) {
+    Reader in(data, size);
+    const LbmHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr) {
+        return kHeadBytes;
+    }
+    // ByteRun1 at worst adds one head to every 128 literal bytes.
+    const long long row = h.rowBytes();
+    const long long coded =
+        h.compression == 0 ? row : row + (row + kLiteralLimit - 1) / kLiteralLimit;
+    const long long body = kChunkHeadBytes + coded * h.planes() * h.height;
+    const long long colourMap = kChunkHeadBytes + kMaxColours * 3;
+    return static_cast<unsigned long long>(kHeaderBytes + colourMap + body + kOtherChunksBytes);
+}
+
+Verdict lbmCheck(const unsigned char* data, std::size_t size) {
+    Reader in(data, size);
+    const LbmHeader h = readHeader(in);
+    Verdict v;
+    v.paletted = true;
+    v.problem = headerProblem(h);
+    if (v.problem == nullptr) {
+        v.problem = chunksProblem(in, h);
+    }
+    return v;
+}
+
+}  // namespace detail
+}  // namespace vantrel

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: Zlib
+#include <vantrel/image/ReadFile.h>
+
+#include <vantrel/image/Formats.h>
+#include <vantrel/image/OpenFile.h>
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace vantrel {
+namespace detail {
+
+namespace {
+
+// Each read asks for at most this much, so that a source of unknown length never makes the
+// buffer larger than what it gave plus this.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+struct PackfileCloser {
+    void operator()(PACKFILE* f) const { pack_fclose(f); }
+};
+using PackfileHolder = std::unique_ptr<PACKFILE, PackfileCloser>;
+
+// Appends to `bytes` what `read` gives, until it holds `upTo` bytes or `read` gives nothing.
+template <typename Read>
+void readUpTo(std::vector<unsigned char>& bytes, std::size_t upTo, Read read) {
+    while (bytes.size() < upTo) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + std::min(kChunkBytes, upTo - had));
+        const std::size_t got = read(bytes.data() + had, bytes.size() - had);
+        bytes.resize(had + got);
+        if (got == 0) {
+            return;
+        }
+    }
+}
+
+std::size_t clamped(unsigned long long n) {
+    return n > SIZE_MAX ? SIZE_MAX : static_cast<std::size_t>(n);
+}
+
+// The head, then the rest up to the format's limit (and `known`, the size if it is known).
+template <typename Read>
+std::vector<unsigned char> readBounded(const Format& format, unsigned long long known, Read read) {
+    std::vector<unsigned char> bytes;
+    readUpTo(bytes, std::min(kHeadBytes, clamped(known)), read);
+    const std::size_t limit = clamped(std::min(format.limit(bytes.data(), bytes.size()), known));
+    if (limit > bytes.size()) {
+        bytes.reserve(known != ULLONG_MAX ? limit : bytes.size());
+        readUpTo(bytes, limit, read);
+    }
+    bytes.resize(std::min(bytes.size(), limit));
+    return bytes;
+}
+
+// The datafile that a name with '#' names an object of.
+std::string containerOf(const std::string& fileName) {
+    return fileName.substr(0, fileName.find('#'));
+}
+
+}  // namespace
+
+const char* regularFileProblem(const std::string& fileName) {
+    return OpenFile(containerOf(fileName)).problem();
+}
+
+FileBytes readImageFile(const std::string& fileName, const Format& format) {
+    FileBytes file;
+    if (fileName.find('#') == std::string::npos) {
+        OpenFile f(fileName);
+        if ((file.problem = f.problem()) == nullptr) {
+            file.bytes = readBounded(
+                format, f.size(), [&f](unsigned char* p, std::size_t n) { return f.read(p, n); });
+        }
+        return file;
+    }
+    if ((file.problem = regularFileProblem(fileName)) != nullptr) {
+        return file;
+    }
+    PackfileHolder f(pack_fopen(fileName.c_str(), F_READ));
+    if (f == nullptr) {
+        file.problem = "the file cannot be opened";
+        return file;
+    }
+    file.bytes = readBounded(format, ULLONG_MAX, [&f](unsigned char* p, std::size_t n) {
+        const long got =
+            pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), f.get());
+        return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+    });
+    return file;
+}
+
+}  // namespace detail
+}  // namespace vantrel

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: Zlib
+// Internal to the library: not installed.
+#ifndef VANTREL_IMAGE_READFILE_H
+#define VANTREL_IMAGE_READFILE_H
+
+#include <string>
+#include <vector>
+
+namespace vantrel {
+namespace detail {
+
+struct Format;
+
+// The bytes of an image file that its check and its loader see.
+struct FileBytes {
+    std::vector<unsigned char> bytes;
+    // Why the file could not be read, or null.
+    const char* problem = nullptr;
+};
+
+// Reads `fileName` once: its first bytes, then as far as the header says a file of that format
+// can need, and no further. A name with '#' names an object in an Allegro datafile and is read
+// through Allegro's file layer, after the datafile itself is found to be a regular file.
+FileBytes readImageFile(const std::string& fileName, const Format& format);
+
+// Why `fileName`, or the datafile it names an object of, is not a regular file that can be
+// opened, or null.
+const char* regularFileProblem(const std::string& fileName);
+
+}  // namespace detail
+}  // namespace vantrel
+
+#endif
