@@ -12,13 +12,19 @@ install(TARGETS vantrel EXPORT vantrelTargets
 set(VANTREL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/vantrel)
 install(EXPORT vantrelTargets NAMESPACE vantrel:: DESTINATION ${VANTREL_CMAKE_DIR}
     COMPONENT development)
+# The package looks for Allegro the way the build found it; a target a parent project made is
+# taken as its pkg-config module.
+set(VANTREL_ALLEGRO_VIA pkg-config)
+if(vantrel_allegro4_VIA STREQUAL allegro-config)
+    set(VANTREL_ALLEGRO_VIA allegro-config)
+endif()
 configure_package_config_file(cmake/vantrelConfig.cmake.in
     ${PROJECT_BINARY_DIR}/vantrelConfig.cmake INSTALL_DESTINATION ${VANTREL_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/vantrelConfigVersion.cmake
     COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/vantrelConfig.cmake
-    ${PROJECT_BINARY_DIR}/vantrelConfigVersion.cmake DESTINATION ${VANTREL_CMAKE_DIR}
-    COMPONENT development)
+    ${PROJECT_BINARY_DIR}/vantrelConfigVersion.cmake ${PROJECT_SOURCE_DIR}/cmake/vantrelAllegro.cmake
+    DESTINATION ${VANTREL_CMAKE_DIR} COMPONENT development)
 
 # The pkg-config file finds the prefix from its own place, so that `cmake --install --prefix`
 # anywhere gives a working file. A static library also needs C++'s runtime when a C compiler
@@ -35,6 +41,7 @@ else()
     set(VANTREL_PC_CFLAGS "")
     set(VANTREL_PC_LIBS "")
 endif()
+include(cmake/PkgConfigAllegro.cmake)
 configure_file(cmake/vantrel.pc.in ${PROJECT_BINARY_DIR}/vantrel.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/vantrel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT development)

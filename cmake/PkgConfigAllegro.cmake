@@ -1,0 +1,32 @@
+# SPDX-License-Identifier: Zlib
+# What vantrel.pc says about Allegro. With Allegro's pkg-config module, the file requires it;
+# with allegro-config instead, it repeats that program's flags. Either way Allegro's include
+# folders come as -isystem: hosts compiling with -Wpedantic -Werror would otherwise fail in
+# Allegro's own headers (its flexible array members) whenever they lie outside the compiler's
+# system folders. GCC and clang search a folder given with both -I and -isystem as a system one.
+set(VANTREL_PC_REQUIRES allegro)
+set(VANTREL_PC_ALLEGRO_CFLAGS "")
+set(VANTREL_PC_ALLEGRO_LIBS "")
+if(vantrel_allegro4_VIA STREQUAL allegro-config)
+    set(VANTREL_PC_REQUIRES "")
+    execute_process(COMMAND ${VANTREL_ALLEGRO_CONFIG} --libs OUTPUT_VARIABLE libs
+        RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+        message(FATAL_ERROR "${VANTREL_ALLEGRO_CONFIG} --libs failed")
+    endif()
+    set(VANTREL_PC_ALLEGRO_LIBS " ${libs}")
+    get_target_property(options PkgConfig::vantrel_allegro4 INTERFACE_COMPILE_OPTIONS)
+    if(NOT options)
+        set(options "")
+    endif()
+    foreach(option IN LISTS options)
+        string(APPEND VANTREL_PC_ALLEGRO_CFLAGS " ${option}")
+    endforeach()
+endif()
+get_target_property(includes PkgConfig::vantrel_allegro4 INTERFACE_INCLUDE_DIRECTORIES)
+if(NOT includes)
+    set(includes "")
+endif()
+foreach(folder IN LISTS includes)
+    string(APPEND VANTREL_PC_ALLEGRO_CFLAGS " -isystem ${folder}")
+endforeach()
