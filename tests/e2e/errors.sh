@@ -28,8 +28,11 @@ fails_with() {
         die "standard error's last line does not say '$pattern'"
 }
 
-fails_with "cannot start Allegro" env -u DISPLAY "$demo" --frames 1
-fails_with "cannot start Allegro" env DISPLAY=:65000 "$demo" --frames 1
+# Without a display, Allegro either does not start or, with its Linux console drivers, starts and
+# then has no window to open.
+nowindow="cannot \(start Allegro\|open a 640x480 window\)"
+fails_with "$nowindow" env -u DISPLAY "$demo" --frames 1
+fails_with "$nowindow" env DISPLAY=:65000 "$demo" --frames 1
 start_x
 fails_with "cannot load the image $work/nowhere/face.bmp" "$demo" --images "$work/nowhere" --frames 1
 status=0
