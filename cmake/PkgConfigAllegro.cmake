@@ -19,6 +19,8 @@ if(vantrel_allegro4_VIA STREQUAL allegro-config)
     if(NOT options)
         set(options "")
     endif()
+    # A flag for one language alone (C's inline functions against 4.2) has no place here.
+    list(FILTER options EXCLUDE REGEX "^\\$<")
     foreach(option IN LISTS options)
         string(APPEND VANTREL_PC_ALLEGRO_CFLAGS " ${option}")
     endforeach()

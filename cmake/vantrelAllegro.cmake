@@ -89,6 +89,14 @@ function(_vantrel_allegro_from_config)
             list(APPEND link_options "${flag}")
         endif()
     endforeach()
+    # Allegro 4.2's headers define their inline functions the GNU89 way (extern __inline__): a C
+    # compiler reading them as C99 emits each function in every file that includes allegro.h,
+    # and linking two such files fails on the duplicates.
+    execute_process(COMMAND ${VANTREL_ALLEGRO_CONFIG} --version OUTPUT_VARIABLE version
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(version VERSION_LESS 4.3)
+        list(APPEND options "$<$<COMPILE_LANGUAGE:C>:-fgnu89-inline>")
+    endif()
     add_library(PkgConfig::vantrel_allegro4 INTERFACE IMPORTED)
     set_target_properties(PkgConfig::vantrel_allegro4 PROPERTIES
         INTERFACE_INCLUDE_DIRECTORIES "${includes}" INTERFACE_COMPILE_OPTIONS "${options}"
