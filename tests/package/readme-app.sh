@@ -38,9 +38,11 @@ if [ "${2:-}" = --displayed ]; then
     exit 0
 fi
 
+# Without a display, Allegro either does not start or, with its Linux console drivers (4.2's
+# default build), starts and then has no window to open.
 status=0
 env -u DISPLAY "$app" >"$app.log" 2>&1 || status=$?
-if [ "$status" -ne 1 ] || ! grep -q "cannot start Allegro" "$app.log"; then
+if [ "$status" -ne 1 ] || ! grep -q "cannot \(start Allegro\|open a 640x480 window\)" "$app.log"; then
     cat "$app.log"
     echo "$app without a display: exit status $status, expected 1 and the message"
     exit 1
