@@ -54,7 +54,8 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libvantrel-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libvantrel1 ${exact}, liballegro4-dev")
 set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION "${about}
-This package holds the headers, the CMake package and the pkg-config file.")
+This package holds the headers, for C++ and for C, the CMake package and the
+pkg-config file.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME vantrel-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION x11)
