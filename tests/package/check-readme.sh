@@ -2,20 +2,21 @@
 # SPDX-License-Identifier: Zlib
 # Runs the README's instructions word for word in a copy of the source tree: the blocks marked
 # <!-- readme-test: NAME --> are taken from the README as they stand, and its Usage program (the
-# block `app`) is the copy's app.cpp. The block `run` is checked by readme-app.sh, with and
-# without a display. The copy is configured as a machine with only the library's own
-# dependencies would configure it: every optional package is hidden from CMake, unless
-# VANTREL_README_AS_WRITTEN=1 (on a fresh machine, which has none of them anyway).
+# block `app`) is the copy's app.cpp, the same in C (`app-c`) its app.c. The blocks `run` and
+# `run-c` are checked by readme-app.sh, with and without a display. The copy is configured as a
+# machine with only the library's own dependencies would configure it: every optional package is
+# hidden from CMake, unless VANTREL_README_AS_WRITTEN=1 (on a fresh machine, which has none of them
+# anyway).
 # Usage: check-readme.sh SOURCE-DIR SCRATCH-DIR [BLOCK...]
-# The blocks default to the private prefix: user use run uninstall. As root, `root use run
-# uninstall` installs into /usr/local and removes it again.
+# The blocks default to the private prefix: user use run use-c run-c uninstall. As root, `root
+# use run use-c run-c uninstall` installs into /usr/local and removes it again.
 set -euo pipefail
 source=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$2
 shift 2
 blocks=("$@")
-[ ${#blocks[@]} -gt 0 ] || blocks=(user use run uninstall)
+[ ${#blocks[@]} -gt 0 ] || blocks=(user use run use-c run-c uninstall)
 
 if [[ " ${blocks[*]} " == *" root "* ]] && ls /usr/local/lib/libvantrel.so* >/dev/null 2>&1; then
     echo "vantrel is installed in /usr/local already; not touching it"
@@ -33,10 +34,13 @@ block() {
         inside { print }' "$source/README.md"
 }
 block app >"$scratch/tree/app.cpp"
-[ -s "$scratch/tree/app.cpp" ] || {
-    echo "the README has no block marked readme-test: app"
-    exit 1
-}
+block app-c >"$scratch/tree/app.c"
+for program in app.cpp app.c; do
+    [ -s "$scratch/tree/$program" ] || {
+        echo "the README has no program for $program (blocks readme-test: app, app-c)"
+        exit 1
+    }
+done
 
 script="$scratch/readme.sh"
 {
@@ -54,12 +58,13 @@ cmake() {
 }
 EOF
     for name in "${blocks[@]}"; do
-        if [ "$name" = run ]; then
-            block run | grep -qx '\./app .*' || {
-                echo "the README's block run does not run ./app" >&2
+        if [ "$name" = run ] || [ "$name" = run-c ]; then
+            program=app${name#run}
+            block "$name" | grep -qx "\./$program .*" || {
+                echo "the README's block $name does not run ./$program" >&2
                 exit 1
             }
-            echo "$(printf %q "$here/readme-app.sh") \"\$PWD/app\""
+            echo "$(printf %q "$here/readme-app.sh") \"\$PWD/$program\""
             continue
         fi
         lines=$(block "$name")
