@@ -92,6 +92,17 @@ const Frame kFrames[] = {
     {"draw_ex", vantrel_draw_ex, [](GuiManager& g) { g.draw_ex(); }},
     {"draw_buttons", [](VANTREL_GUI* g) { vantrel_draw_buttons(g); },
      [](GuiManager& g) { g.drawButtons(); }},
+    {"draw_button, each in turn",
+     [](VANTREL_GUI* g) {
+         for (int i = 0; i < vantrel_count_buttons(g); ++i) {
+             vantrel_draw_button(vantrel_get_button(g, i), vantrel_get_gui_target(g));
+         }
+     },
+     [](GuiManager& g) {
+         for (const auto& b : g.buttons) {
+             b->draw(g.target);
+         }
+     }},
 };
 
 TEST(CScene, DrawsTheSamePixels) {
