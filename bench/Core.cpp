@@ -52,7 +52,7 @@ void drawCase(benchmark::State& state, const Case& c, Frame f, int n) {
 // Every button matches, so the whole list goes in one call.
 void removeCase(benchmark::State& state, const Case& c, Frame, int n) {
     GuiManager gui(nullptr);
-    gui.buttons.reserve(n);
+    gui.buttons.reserve(static_cast<std::size_t>(n));
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -60,7 +60,8 @@ private:
 
 // The rows of one bitmap, as memset and memcpy see them.
 std::size_t rowBytes(BITMAP* b) {
-    return static_cast<std::size_t>(b->w) * ((bitmap_color_depth(b) + 7) / 8);
+    return static_cast<std::size_t>(b->w) *
+           static_cast<std::size_t>((bitmap_color_depth(b) + 7) / 8);
 }
 void clearRows(BITMAP* b) {
     for (int y = 0; y < b->h; ++y) {

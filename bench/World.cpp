@@ -18,7 +18,7 @@ World::World(int n, int w, int h, Mix mix)
         circlefill(face, cx, cy, 4, makecol(255, 0, 255));
     }
     clear_bitmap(buffer);
-    gui.buttons.reserve(n);
+    gui.buttons.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int x = static_cast<int>((i * 53L) % (w - 32 - kStrip));
         const int y = static_cast<int>((i * 31L) % (h - 24));

@@ -41,7 +41,7 @@ std::string describe(const char* what, const ClickResult& r) {
 std::string defaultImageFolder() {
     char exe[1024];
     get_executable_name(exe, sizeof exe);
-    const std::string dir(exe, get_filename(exe) - exe);
+    const std::string dir(exe, static_cast<std::size_t>(get_filename(exe) - exe));
     const std::string candidates[] = {dir + "images", dir + "../share/vantrel/demo"};
     for (const std::string& c : candidates) {
         if (exists((c + "/face.bmp").c_str())) {
