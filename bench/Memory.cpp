@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "Memory.h"
 
+#include "Allocations.h"
+
 #include <vantrel/GuiManager.h>
 
 #include <allegro.h>
@@ -8,15 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// Every C++ allocation in this program passes here and is counted.
-std::size_t allocatedBytes = 0;
 
 // The process's peak resident memory so far, in KiB.
 long peakKiB() {
@@ -37,28 +35,14 @@ long peakKiB() {
 template <typename Add>
 double heapPer(int count, Add add) {
     GuiManager gui(nullptr);
-    const std::size_t before = allocatedBytes;
+    const testing_support::AllocationWatch watch;
     for (int i = 0; i < count; ++i) {
         add(gui, i);
     }
-    return static_cast<double>(allocatedBytes - before) / count;
+    return static_cast<double>(watch.askedBytes()) / count;
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-    allocatedBytes += size;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: Zlib
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "support/Allocations.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
@@ -28,6 +31,40 @@ TEST(Differences, ReportsSizeAndDepthMismatches) {
     EXPECT_EQ(differences(a.get(), makeBitmap(3, 4).get()), "size 4x3, expected 3x4");
     BitmapPtr b(create_bitmap_ex(16, 4, 3));
     EXPECT_EQ(differences(a.get(), b.get()), "depth 32, expected 16");
+}
+
+// The counts the allocation tests and the benchmarks read: blocks and bytes asked for, blocks
+// still held, and the failing allocation.
+TEST(AllocationWatch, CountsWhatIsAskedForAndHeld) {
+    struct Case {
+        std::size_t sizes[3];
+        int failing;
+        int asked;
+        long long askedBytes;
+        bool failed;
+    };
+    const Case cases[] = {
+        {{1, 16, 1000}, 0, 3, 1017, false},
+        {{0, 8, 64}, 0, 3, 72, false},
+        {{24, 40, 56}, 2, 2, 24, true},
+    };
+    for (const Case& c : cases) {
+        const AllocationWatch watch(c.failing);
+        std::unique_ptr<char[]> kept[3];
+        try {
+            for (int i = 0; i < 3; ++i) {
+                kept[i].reset(new char[c.sizes[i]]);
+            }
+        } catch (const std::bad_alloc&) {
+        }
+        EXPECT_EQ(watch.asked(), c.asked);
+        EXPECT_EQ(watch.askedBytes(), c.askedBytes);
+        EXPECT_EQ(watch.failed(), c.failed);
+        EXPECT_EQ(watch.held(), c.failed ? 1 : 3);
+        kept[0].reset();
+        EXPECT_EQ(watch.held(), c.failed ? 0 : 2);
+        EXPECT_EQ(watch.askedBytes(), c.askedBytes);
+    }
 }
 
 }  // namespace

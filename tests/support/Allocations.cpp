@@ -22,6 +22,7 @@ bool watching = false;
 int asked_ = 0;
 int failing_ = 0;
 int held_ = 0;
+long long askedBytes_ = 0;
 long long bytes_ = 0;
 long long peak_ = 0;
 
@@ -40,6 +41,7 @@ void* operator new(std::size_t size) {
     }
     if (watching) {
         ++held_;
+        askedBytes_ += static_cast<long long>(size);
         bytes_ += static_cast<long long>(usableSize(p));
         peak_ = bytes_ > peak_ ? bytes_ : peak_;
     }
@@ -62,6 +64,7 @@ AllocationWatch::AllocationWatch(int fail) {
     asked_ = 0;
     failing_ = fail;
     held_ = 0;
+    askedBytes_ = 0;
     bytes_ = 0;
     peak_ = 0;
     watching = true;
@@ -73,6 +76,10 @@ AllocationWatch::~AllocationWatch() {
 
 int AllocationWatch::asked() const {
     return asked_;
+}
+
+long long AllocationWatch::askedBytes() const {
+    return askedBytes_;
 }
 
 bool AllocationWatch::failed() const {

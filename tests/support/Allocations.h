@@ -17,6 +17,8 @@ public:
 
     // Allocations asked for so far, the failed one included.
     int asked() const;
+    // Bytes asked for so far by the allocations that succeeded, as asked, freed ones included.
+    long long askedBytes() const;
     // Whether the allocation numbered `failing` was asked for, and failed.
     bool failed() const;
     // Blocks allocated and not yet released so far: what a failed operation must not leave.
