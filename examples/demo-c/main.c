@@ -13,6 +13,7 @@
 #include <string.h>
 
 #include "options.h"
+#include "palette.h"
 #include "scene.h"
 
 enum { WIDTH = 640, HEIGHT = 480 };
@@ -63,18 +64,6 @@ static void default_image_folder(char folder[FOLDER_SIZE]) {
         }
     }
     snprintf(folder, FOLDER_SIZE, "%s%s", exe, candidates[0]);
-}
-
-/* 8-bit colour: a palette that holds every colour the demo uses, with palette index 0, the mask
-   colour, bright pink. Pink is then what makecol(255, 0, 255) gives, so the transparent pixels of
-   loaded images are both skipped when drawn and ignored by pixel-perfect buttons. */
-static RGB_MAP colour_table;
-static void set_up_palette(void) {
-    PALETTE palette;
-    generate_332_palette(palette);
-    set_palette(palette);
-    create_rgb_table(&colour_table, palette, NULL);
-    rgb_map = &colour_table;
 }
 
 /* Saves what the screen shows. True colour is saved as 24-bit, since the PNG writer would take

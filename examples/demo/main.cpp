@@ -12,6 +12,7 @@
 
 #include "Options.h"
 #include "Scene.h"
+#include "palette.h"
 
 namespace {
 
@@ -49,18 +50,6 @@ std::string defaultImageFolder() {
         }
     }
     return candidates[0];
-}
-
-// 8-bit colour: a palette that holds every colour the demo uses, with palette index 0, the mask
-// colour, bright pink. Pink is then what makecol(255, 0, 255) gives, so the transparent pixels of
-// loaded images are both skipped when drawn and ignored by pixel-perfect buttons.
-RGB_MAP colourTable;
-void setUpPalette() {
-    PALETTE palette;
-    generate_332_palette(palette);
-    set_palette(palette);
-    create_rgb_table(&colourTable, palette, nullptr);
-    rgb_map = &colourTable;
 }
 
 // Saves what the screen shows. True colour is saved as 24-bit, since the PNG writer would take the
@@ -110,7 +99,7 @@ int run(const Options& options) {
     LOCK_FUNCTION(onCloseButton);
     set_close_button_callback(onCloseButton);
     if (options.depth == 8) {
-        setUpPalette();
+        set_up_palette();
     }
     // Loaded images keep their transparent pixels transparent in whatever depth the screen has.
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_KEEP_TRANS);

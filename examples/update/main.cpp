@@ -15,6 +15,8 @@
 #include <memory>
 #include <string>
 
+#include "palette.h"
+
 namespace {
 
 const int kWidth = 640;
@@ -278,17 +280,6 @@ int fail(const std::string& message) {
     return 1;
 }
 
-// 8-bit colour: a palette whose index 0, the mask colour, is bright pink, and a colour table so
-// that makecol() finds the nearest entry.
-RGB_MAP colourTable;
-void setUpPalette() {
-    PALETTE palette;
-    generate_332_palette(palette);
-    set_palette(palette);
-    create_rgb_table(&colourTable, palette, nullptr);
-    rgb_map = &colourTable;
-}
-
 int run(const std::string& update, int depth, int frames) {
     if (allegro_init() != 0 || install_keyboard() != 0 || install_timer() != 0) {
         return fail("cannot start Allegro");
@@ -307,7 +298,7 @@ int run(const std::string& update, int depth, int frames) {
     }
     set_window_title("vantrel update demo");
     if (depth == 8) {
-        setUpPalette();
+        set_up_palette();
     }
 
     std::string used = update;
