@@ -6,14 +6,10 @@
 # and middle buttons click with their own kinds.
 # Usage: clicks.sh DEMO DEPTH MODE SCRATCH-FOLDER
 set -euo pipefail
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$1
 depth=$2
 mode=$3
-work=$4
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$1" "$4"
 ignore='^(hover|click) '
 
 start_x

@@ -4,12 +4,8 @@
 # Its lines begin with the program's name.
 # Usage: errors.sh DEMO SCRATCH-FOLDER
 set -euo pipefail
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$1
-work=$2
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$1" "$2"
 name=$(basename "$demo")
 
 # Runs the demo, expecting exit status 1 and standard error made of the demo's own lines, the

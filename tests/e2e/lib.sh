@@ -1,9 +1,13 @@
 # SPDX-License-Identifier: Zlib
 # shellcheck shell=bash
 # Shared by the end-to-end tests: a private X server, the demo under it, and the real pointer
-# driven with xdotool. Sourced; expects $work to name a scratch folder, which it empties, and
-# $demo the program to run.
-: "${work:?}" "${demo:?}"
+# driven with xdotool. Sourced as `. lib.sh PROGRAM SCRATCH-FOLDER`: keeps the program to run in
+# $demo and the scratch folder, which it empties, in $work. A script that sets both before
+# sourcing it without arguments keeps its own.
+if [ -z "${demo:-}" ] || [ -z "${work:-}" ]; then
+    demo=${1:?lib.sh: the program to run}
+    work=${2:?lib.sh: a scratch folder}
+fi
 
 rm -rf "$work"
 mkdir -p "$work"

@@ -7,13 +7,9 @@
 # Usage: moving.sh PROGRAM SCRATCH-FOLDER [FRAMES]
 set -euo pipefail
 program=$1
-work=$2
 frames=${3:-600}
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$program
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$program" "$2"
 
 start_x
 # Round and round inside the window, one step every 4 ms.

@@ -4,12 +4,8 @@
 # Usage: present.sh PROGRAM SCRATCH-FOLDER
 set -euo pipefail
 program=$1
-work=$2
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$program
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$program" "$2"
 
 start_x
 "$program"

@@ -3,14 +3,10 @@
 # Drives the demo with the real X pointer and checks what it reports, press by press.
 # Usage: presses.sh DEMO DEPTH MODE SCRATCH-FOLDER
 set -euo pipefail
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$1
 depth=$2
 mode=$3
-work=$4
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$1" "$4"
 
 start_x
 start_demo --depth "$depth" --mode "$mode"

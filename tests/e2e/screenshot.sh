@@ -5,13 +5,9 @@
 # with its interior untouched, a label, and the host's highlight around the hovered button.
 # Usage: screenshot.sh DEMO MODE SCRATCH-FOLDER
 set -euo pipefail
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$1
 mode=$2
-work=$3
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$1" "$3"
 
 start_x
 start_demo --depth 32 --mode "$mode"

@@ -6,14 +6,10 @@
 # where it was.
 # Usage: update.sh PROGRAM METHOD DEPTH SCRATCH-FOLDER
 set -euo pipefail
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$1
 method=$2
 depth=$3
-work=$4
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$1" "$4"
 window_name="vantrel update demo"
 ignore='^$'
 
