@@ -42,15 +42,24 @@ void clearScreenRows(int top, int bottom, int width) {
     }
 }
 
-// draw_sprite(screen, buffer, 0, 0) over rows top to bottom - 1 alone: the screen's clipping
-// rectangle is narrowed to them for the call, as Allegro's own pointer drawing narrows it, so
-// that Allegro's sprite loop, and on a window the update sent to the display, cover those rows.
-void spriteRows(BITMAP* buffer, int top, int bottom) {
+// draw_sprite(screen, buffer, 0, 0) over rows top to bottom - 1 and columns `c` alone, where all
+// the pixels of those rows that are not the mask colour lie: the screen's clipping rectangle is
+// narrowed to them for the call, as Allegro's own pointer drawing narrows it, so that Allegro's
+// sprite loop, and on a window the update sent to the display, cover that box and no more.
+void spriteRows(BITMAP* buffer, int top, int bottom, Columns c) {
+    const int cl = screen->cl;
+    const int cr = screen->cr;
     const int ct = screen->ct;
     const int cb = screen->cb;
+    screen->cl = std::max(cl, c.left);
+    screen->cr = std::min(cr, c.right);
     screen->ct = top;
     screen->cb = bottom;
-    draw_sprite(screen, buffer, 0, 0);
+    if (screen->cl < screen->cr) {
+        draw_sprite(screen, buffer, 0, 0);
+    }
+    screen->cl = cl;
+    screen->cr = cr;
     screen->ct = ct;
     screen->cb = cb;
 }
@@ -65,16 +74,18 @@ void maskedRowsOf(BITMAP* buffer, int top, int bottom, int left, int right) {
     }
 }
 
-// Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out. On a
-// memory screen of 8, 15, 16 or 32 bits the library's own loop does it, several times faster
-// than Allegro's; elsewhere draw_sprite over those rows, which at 8 bits takes 0.6 times as long
-// as masked_blit of the same rows.
+// Whether masked rows go over with the library's own loop: onto a memory screen of 8, 15, 16 or
+// 32 bits, where it is several times faster than Allegro's. Elsewhere they go with draw_sprite
+// over the box of their unmasked pixels, which on an 8-bit window takes 0.6 times as long as
+// masked_blit of the same rows, and less again for the columns it leaves out.
+bool ownMaskedCopy(BITMAP* buffer) {
+    return is_memory_bitmap(screen) && bitmap_color_depth(buffer) != 24;
+}
+
+// Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out, with the
+// library's own loop.
 void maskedRows(BITMAP* buffer, int top, int bottom) {
     const int depth = bitmap_color_depth(buffer);
-    if (!is_memory_bitmap(screen) || depth == 24) {
-        spriteRows(buffer, top, bottom);
-        return;
-    }
     const int left = std::max(0, screen->cl);
     const int right = std::min(buffer->w, screen->cr);
     if (left >= right) {
@@ -89,18 +100,46 @@ void maskedRows(BITMAP* buffer, int top, int bottom) {
     }
 }
 
-void flush(BITMAP* buffer, Row kind, int top, int bottom) {
-    if (top == bottom) {
-        return;
+// The rows of the buffer in runs of one kind, each run sent to the screen at once; the columns of
+// a masked run are those of its rows' unmasked pixels together, when draw_sprite takes it.
+class Runs {
+public:
+    Runs(BITMAP* buffer, int top)
+        : buffer_(buffer), own_(ownMaskedCopy(buffer)), run_(Row::Skip), top_(top), c_{0, 0} {}
+
+    void add(int y, Row kind) {
+        if (kind != run_) {
+            flush(y);
+            run_ = kind;
+            top_ = y;
+            c_ = Columns{buffer_->w, 0};
+        }
+        if (kind == Row::Masked && !own_) {
+            const Columns c = unmasked(buffer_, y, bitmap_mask_color(buffer_));
+            c_ = Columns{std::min(c_.left, c.left), std::max(c_.right, c.right)};
+        }
     }
-    if (kind == Row::Copy) {
-        blit(buffer, screen, 0, top, 0, top, buffer->w, bottom - top);
-    } else if (kind == Row::Masked) {
-        maskedRows(buffer, top, bottom);
-    } else if (kind == Row::Clear) {
-        clearScreenRows(top, bottom, buffer->w);
+
+    void flush(int bottom) {
+        if (top_ == bottom) {
+            return;
+        }
+        if (run_ == Row::Copy) {
+            blit(buffer_, screen, 0, top_, 0, top_, buffer_->w, bottom - top_);
+        } else if (run_ == Row::Masked) {
+            own_ ? maskedRows(buffer_, top_, bottom) : spriteRows(buffer_, top_, bottom, c_);
+        } else if (run_ == Row::Clear) {
+            clearScreenRows(top_, bottom, buffer_->w);
+        }
     }
-}
+
+private:
+    BITMAP* buffer_;
+    bool own_;
+    Row run_;
+    int top_;
+    Columns c_;
+};
 
 }  // namespace
 
@@ -114,19 +153,14 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn) {
     const int mask = bitmap_mask_color(buffer);
     const Row cleared = mask == 0 ? Row::Skip : Row::Clear;
     const int rows = std::min(buffer->h, screen->cb);
-    Row run = Row::Skip;
-    int top = std::max(0, screen->ct);
+    const int top = std::max(0, screen->ct);
+    Runs runs(buffer, top);
     for (int y = top; y < rows; ++y) {
-        const Row kind = drawn != nullptr && !drawn->written(y) ? cleared
-                         : withoutMask                          ? Row::Copy
-                                                                : classify(buffer, y, mask);
-        if (kind != run) {
-            flush(buffer, run, top, y);
-            run = kind;
-            top = y;
-        }
+        runs.add(y, drawn != nullptr && !drawn->written(y) ? cleared
+                    : withoutMask                          ? Row::Copy
+                                                           : classify(buffer, y, mask));
     }
-    flush(buffer, run, top, rows);
+    runs.flush(rows);
 }
 
 }  // namespace detail

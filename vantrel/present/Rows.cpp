@@ -31,7 +31,52 @@ Row classify24(const unsigned char* row, int w, int mask) {
     return !some ? Row::Copy : all ? Row::Skip : Row::Masked;
 }
 
+template <typename P>
+Columns unmaskedOf(const P* row, int w, P mask) {
+    int left = 0;
+    while (left < w && row[left] == mask) {
+        ++left;
+    }
+    int right = w;
+    while (right > left && row[right - 1] == mask) {
+        --right;
+    }
+    return Columns{left, right};
+}
+
+Columns unmasked24(const unsigned char* row, int w, int mask) {
+    const auto at = [row](int x) {
+        return row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16;
+    };
+    int left = 0;
+    while (left < w && at(left) == mask) {
+        ++left;
+    }
+    int right = w;
+    while (right > left && at(right - 1) == mask) {
+        --right;
+    }
+    return Columns{left, right};
+}
+
 }  // namespace
+
+Columns unmasked(BITMAP* b, int y, int mask) {
+    const unsigned char* row = b->line[y];
+    switch (bitmap_color_depth(b)) {
+        case 8:
+            return unmaskedOf(row, b->w, static_cast<unsigned char>(mask));
+        case 15:
+        case 16:
+            return unmaskedOf(reinterpret_cast<const std::uint16_t*>(row), b->w,
+                              static_cast<std::uint16_t>(mask));
+        case 24:
+            return unmasked24(row, b->w, mask);
+        default:
+            return unmaskedOf(reinterpret_cast<const std::uint32_t*>(row), b->w,
+                              static_cast<std::uint32_t>(mask));
+    }
+}
 
 // Allegro writes each depth's pixels through pointers of their own size, so they are read back
 // the same way.

@@ -18,6 +18,14 @@ enum class Row { Copy, Masked, Skip, Clear };
 // of each (Masked).
 Row classify(BITMAP* b, int y, int mask);
 
+// The columns of a row from `left` to `right` - 1; empty when left == right.
+struct Columns {
+    int left, right;
+};
+
+// The columns of row y of `b` from its first pixel not equal to `mask` to its last.
+Columns unmasked(BITMAP* b, int y, int mask);
+
 // A colour as a pixel of the bitmap holds it: cut to the bytes of its depth.
 unsigned pixelOf(int colour, BITMAP* b);
 
