@@ -9,7 +9,7 @@ namespace {
 // Every destination pixel is written, its own value where the source holds the mask, so that
 // the loop has no branch and the compiler can use vector loads, compares and blends.
 template <typename P>
-void maskedSpanOf(const P* __restrict from, P* __restrict to, int count, P mask) {
+void maskedSpan(const P* __restrict from, P* __restrict to, int count, P mask) {
     for (int i = 0; i < count; ++i) {
         to[i] = from[i] != mask ? from[i] : to[i];
     }
@@ -17,17 +17,21 @@ void maskedSpanOf(const P* __restrict from, P* __restrict to, int count, P mask)
 
 }  // namespace
 
-void maskedSpan(const std::uint8_t* from, std::uint8_t* to, int count, std::uint8_t mask) {
-    maskedSpanOf(from, to, count, mask);
+template <typename P>
+void maskedRows(unsigned char* const* from, int fromX, unsigned char* const* to, int toX, int rows,
+                int count, P mask) {
+    for (int row = 0; row < rows; ++row) {
+        maskedSpan(reinterpret_cast<const P*>(from[row]) + fromX,
+                   reinterpret_cast<P*>(to[row]) + toX, count, mask);
+    }
 }
 
-void maskedSpan(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t mask) {
-    maskedSpanOf(from, to, count, mask);
-}
-
-void maskedSpan(const std::uint32_t* from, std::uint32_t* to, int count, std::uint32_t mask) {
-    maskedSpanOf(from, to, count, mask);
-}
+template void maskedRows<std::uint8_t>(unsigned char* const*, int, unsigned char* const*, int, int,
+                                       int, std::uint8_t);
+template void maskedRows<std::uint16_t>(unsigned char* const*, int, unsigned char* const*, int, int,
+                                        int, std::uint16_t);
+template void maskedRows<std::uint32_t>(unsigned char* const*, int, unsigned char* const*, int, int,
+                                        int, std::uint32_t);
 
 }  // namespace detail
 }  // namespace vantrel

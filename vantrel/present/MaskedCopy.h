@@ -8,12 +8,14 @@
 namespace vantrel {
 namespace detail {
 
-// `count` pixels from `from` over `to`, each pixel equal to `mask` left out: the pixels Allegro's
-// own masked copies give. Written so that the compiler copies many pixels at a time; the two
-// spans must not overlap.
-void maskedSpan(const std::uint8_t* from, std::uint8_t* to, int count, std::uint8_t mask);
-void maskedSpan(const std::uint16_t* from, std::uint16_t* to, int count, std::uint16_t mask);
-void maskedSpan(const std::uint32_t* from, std::uint32_t* to, int count, std::uint32_t mask);
+// `rows` rows of `count` pixels of type P, row i from pixel `fromX` of from[i] over pixel `toX` of
+// to[i], each pixel equal to `mask` left out: the pixels Allegro's own masked copies give.
+// `from` and `to` are rows of bitmaps (their `line` arrays, offset to the first row). Written so
+// that the compiler copies many pixels at a time; the pixels copied from and over must not
+// overlap. P is std::uint8_t, std::uint16_t or std::uint32_t.
+template <typename P>
+void maskedRows(unsigned char* const* from, int fromX, unsigned char* const* to, int toX, int rows,
+                int count, P mask);
 
 }  // namespace detail
 }  // namespace vantrel

@@ -64,16 +64,6 @@ void spriteRows(BITMAP* buffer, int top, int bottom, Columns c) {
     screen->cb = cb;
 }
 
-template <typename P>
-void maskedRowsOf(BITMAP* buffer, int top, int bottom, int left, int right) {
-    const P mask = static_cast<P>(bitmap_mask_color(buffer));
-    for (int y = top; y < bottom; ++y) {
-        const P* from = reinterpret_cast<const P*>(buffer->line[y]) + left;
-        P* to = reinterpret_cast<P*>(screen->line[y]) + left;
-        maskedSpan(from, to, right - left, mask);
-    }
-}
-
 // Whether masked rows go over with the library's own loop: onto a memory screen of 8, 15, 16 or
 // 32 bits, where it is several times faster than Allegro's. Elsewhere they go with draw_sprite
 // over the box of their unmasked pixels, which on an 8-bit window takes 0.6 times as long as
@@ -84,19 +74,23 @@ bool ownMaskedCopy(BITMAP* buffer) {
 
 // Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out, with the
 // library's own loop.
-void maskedRows(BITMAP* buffer, int top, int bottom) {
+void ownMaskedRows(BITMAP* buffer, int top, int bottom) {
     const int depth = bitmap_color_depth(buffer);
     const int left = std::max(0, screen->cl);
     const int right = std::min(buffer->w, screen->cr);
     if (left >= right) {
         return;
     }
+    const int mask = bitmap_mask_color(buffer);
+    unsigned char* const* from = buffer->line + top;
+    unsigned char* const* to = screen->line + top;
+    const int rows = bottom - top;
     if (depth == 8) {
-        maskedRowsOf<std::uint8_t>(buffer, top, bottom, left, right);
+        maskedRows(from, left, to, left, rows, right - left, static_cast<std::uint8_t>(mask));
     } else if (depth == 32) {
-        maskedRowsOf<std::uint32_t>(buffer, top, bottom, left, right);
+        maskedRows(from, left, to, left, rows, right - left, static_cast<std::uint32_t>(mask));
     } else {
-        maskedRowsOf<std::uint16_t>(buffer, top, bottom, left, right);
+        maskedRows(from, left, to, left, rows, right - left, static_cast<std::uint16_t>(mask));
     }
 }
 
@@ -127,7 +121,7 @@ public:
         if (run_ == Row::Copy) {
             blit(buffer_, screen, 0, top_, 0, top_, buffer_->w, bottom - top_);
         } else if (run_ == Row::Masked) {
-            own_ ? maskedRows(buffer_, top_, bottom) : spriteRows(buffer_, top_, bottom, c_);
+            own_ ? ownMaskedRows(buffer_, top_, bottom) : spriteRows(buffer_, top_, bottom, c_);
         } else if (run_ == Row::Clear) {
             clearScreenRows(top_, bottom, buffer_->w);
         }

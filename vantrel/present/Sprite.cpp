@@ -49,12 +49,8 @@ bool overlaps(const BITMAP* dest, const BITMAP* sprite, const Span& s, std::size
 
 template <typename P>
 void copyRows(BITMAP* dest, BITMAP* sprite, const Span& s) {
-    const P mask = static_cast<P>(bitmap_mask_color(sprite));
-    for (int row = 0; row < s.h; ++row) {
-        const P* from = reinterpret_cast<const P*>(sprite->line[s.sy + row]) + s.sx;
-        P* to = reinterpret_cast<P*>(dest->line[s.dy + row]) + s.dx;
-        maskedSpan(from, to, s.w, mask);
-    }
+    maskedRows(sprite->line + s.sy, s.sx, dest->line + s.dy, s.dx, s.h, s.w,
+               static_cast<P>(bitmap_mask_color(sprite)));
 }
 
 // Whether dest draws with Allegro's own functions for memory bitmaps of its depth, the table
