@@ -15,8 +15,9 @@ struct Frame {
 };
 
 // Which process runs a case: "core" under SYSTEM_NONE, with the mouse set by hand and a memory
-// bitmap for the screen; "window" in a real window with a real mouse pointer.
-enum class Part { Core, Window };
+// bitmap for the screen; "window" in a real window with a real mouse pointer; "moving" in a real
+// window while xdotool moves the pointer (bench/run does that).
+enum class Part { Core, Window, Moving };
 
 struct Case;
 // A case's body for one frame and one value of its parameter.
@@ -37,7 +38,14 @@ struct Case {
     std::vector<int> values;
     std::vector<const char*> contenders;
     CaseBody body;
+    // The colour depth of a window case whose parameter is not "bits".
+    int bits = 32;
 };
+
+// The scenes of the window cases whose parameter is "scene": N buttons spread over the frame for
+// the values below 1000, and these two.
+constexpr int kEveryRow = 1000;  // image faces down the left edge, every row of the frame drawn
+constexpr int kCovered = 2000;   // image faces tiling the whole frame
 
 // Every case, in the order the report shows them.
 const std::vector<Case>& cases();
@@ -51,9 +59,9 @@ struct Mode {
 // Registers the cases of one part; for the window part only those of one graphics mode, each
 // mode in a process of its own, since after a change of mode Allegro's X11 driver makes copies
 // into memory bitmaps run several times slower. A case whose parameter is "bits" runs at the
-// mode's depth; every other window case at 32 bits. How long each runs, and how often, is left
-// to the --benchmark_min_time and --benchmark_repetitions flags; a case without contenders runs
-// once.
+// mode's depth; every other window case at its own `bits`. How long each runs, and how often, is
+// left to the --benchmark_min_time and --benchmark_repetitions flags; a case without contenders
+// runs once.
 void registerCases(Part part, Mode mode);
 
 // The case table as JSON, for the report.
@@ -102,5 +110,9 @@ void drawExCase(benchmark::State&, const Case&, Frame, int n);
 void dialogFrame(benchmark::State&, const Case&, Frame, int n);
 void dialogHit(benchmark::State&, const Case&, Frame, int n);
 void dialogUpdate(benchmark::State&, const Case&, Frame, int n);
+// draw_ex presenting onto the window itself, one scene, against the literal calls.
+void windowScene(benchmark::State&, const Case&, Frame, int scene);
+// draw at another depth than 32 bits.
+void drawDepthCase(benchmark::State&, const Case&, Frame, int bits);
 
 #endif

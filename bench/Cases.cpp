@@ -13,6 +13,7 @@ const std::vector<Frame> kSmall = {{640, 480}};
 const std::vector<Frame> kBoth = {{640, 480}, {1920, 1080}};
 const std::vector<Frame> kNone = {{0, 0}};
 const std::vector<int> kCounts = {1, 16, 256, 4096, 65536};
+const std::vector<int> kScenes = {1, 16, 256, kEveryRow, kCovered};
 
 }  // namespace
 
@@ -43,6 +44,14 @@ const std::vector<Case>& cases() {
          {"vantrel", "literal"},
          pollHeldOverNone},
         {"draw", Part::Core, "draw", kBoth, "N", kCounts, {"vantrel", "literal"}, drawCase},
+        {"draw_depth",
+         Part::Core,
+         "draw, N = 256, by colour depth",
+         kSmall,
+         "bits",
+         {8, 16, 32},
+         {"vantrel", "literal"},
+         drawDepthCase},
         {"remove",
          Part::Core,
          "removeButton, every button matching",
@@ -101,6 +110,51 @@ const std::vector<Case>& cases() {
          kCounts,
          {"vantrel", "update_dialog"},
          dialogUpdate},
+        {"window_8",
+         Part::Window,
+         "draw_ex onto the window, 8-bit, the pointer at rest",
+         kBoth,
+         "scene",
+         kScenes,
+         {"vantrel", "literal"},
+         windowScene,
+         8},
+        {"window_16",
+         Part::Window,
+         "draw_ex onto the window, 16-bit, the pointer at rest",
+         kBoth,
+         "scene",
+         kScenes,
+         {"vantrel", "literal"},
+         windowScene,
+         16},
+        {"window_32",
+         Part::Window,
+         "draw_ex onto the window, 32-bit, the pointer at rest",
+         kBoth,
+         "scene",
+         kScenes,
+         {"vantrel", "literal"},
+         windowScene,
+         32},
+        {"moving_8",
+         Part::Moving,
+         "draw_ex onto the window, 8-bit, the pointer moving",
+         kBoth,
+         "scene",
+         kScenes,
+         {"vantrel", "literal"},
+         windowScene,
+         8},
+        {"moving_32",
+         Part::Moving,
+         "draw_ex onto the window, 32-bit, the pointer moving",
+         kBoth,
+         "scene",
+         kScenes,
+         {"vantrel", "literal"},
+         windowScene,
+         32},
     };
     return table;
 }
@@ -110,6 +164,10 @@ namespace {
 std::string benchName(const Case& c, Frame f, int value) {
     return std::string(c.name) + "/" + std::to_string(f.w) + "x" + std::to_string(f.h) + "/" +
            std::to_string(value);
+}
+
+const char* partName(Part part) {
+    return part == Part::Core ? "core" : part == Part::Window ? "window" : "moving";
 }
 
 std::string quoted(const std::string& s) {
@@ -125,11 +183,11 @@ void registerCases(Part part, Mode mode) {
         }
         const bool byDepth = std::string(c.parameter) == "bits";
         for (const Frame& f : c.frames) {
-            if (part == Part::Window && (f.w != mode.frame.w || f.h != mode.frame.h)) {
+            if (part != Part::Core && (f.w != mode.frame.w || f.h != mode.frame.h)) {
                 continue;
             }
             for (int value : c.values) {
-                if (part == Part::Window && (byDepth ? value : 32) != mode.bits) {
+                if (part != Part::Core && (byDepth ? value : c.bits) != mode.bits) {
                     continue;
                 }
                 const Case* which = &c;
@@ -160,7 +218,7 @@ std::string casesJson() {
             contenders += (contenders.empty() ? "" : ",") + quoted(name);
         }
         out += std::string(out.size() > 1 ? "," : "") + "{\"name\":" + quoted(c.name) +
-               ",\"part\":" + quoted(c.part == Part::Core ? "core" : "window") +
+               ",\"part\":" + quoted(partName(c.part)) + ",\"bits\":" + std::to_string(c.bits) +
                ",\"what\":" + quoted(c.what) + ",\"frames\":[" + frames +
                "],\"parameter\":" + quoted(c.parameter) + ",\"values\":[" + values +
                "],\"contenders\":[" + contenders + "]}";

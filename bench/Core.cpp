@@ -49,6 +49,19 @@ void drawCase(benchmark::State& state, const Case& c, Frame f, int n) {
                          })});
 }
 
+// The world is made at the case's depth and dropped again, so that no other case meets a world
+// of another depth.
+void drawDepthCase(benchmark::State& state, const Case& c, Frame f, int bits) {
+    dropWorlds();
+    set_color_depth(bits);
+    if (bits == 8) {
+        set_palette(default_palette);
+    }
+    drawCase(state, c, f, 256);
+    dropWorlds();
+    set_color_depth(32);
+}
+
 // Every button matches, so the whole list goes in one call.
 void removeCase(benchmark::State& state, const Case& c, Frame, int n) {
     GuiManager gui(nullptr);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // One measured operation, repeated, with callgrind's collection switched on around it alone, for
 // counting its instructions: run under valgrind --tool=callgrind --collect-atstart=no.
-// Usage: vantrel-instructions idle|held|draw vantrel|baseline N
+// Usage: vantrel-instructions idle|held|draw vantrel|baseline N [BITS]   (BITS 32 by default)
 #include <valgrind/callgrind.h>
 
 #include <cstdio>
@@ -12,13 +12,18 @@
 #include "World.h"
 
 int main(int argc, char** argv) {
-    if (argc != 4 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        std::fprintf(stderr, "usage: vantrel-instructions idle|held|draw vantrel|baseline N\n");
+    if (argc < 4 || argc > 5 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr,
+                     "usage: vantrel-instructions idle|held|draw vantrel|baseline N [BITS]\n");
         return 2;
     }
     const bool library = std::strcmp(argv[2], "vantrel") == 0;
     const bool drawing = std::strcmp(argv[1], "draw") == 0;
-    set_color_depth(32);
+    const int bits = argc == 5 ? std::atoi(argv[4]) : 32;
+    set_color_depth(bits);
+    if (bits == 8) {
+        set_palette(default_palette);
+    }
     int sink = 0;
     {
         World w(std::atoi(argv[3]), 640, 480, Mix::Varied);

@@ -168,6 +168,24 @@ void drawExCase(benchmark::State& state, const Case& c, Frame f, int n) {
     });
 }
 
+// The pointer rests at the middle button for the window part; for the moving part xdotool moves
+// it meanwhile. Each row also reports the share of the frame's rows that a button reaches.
+void windowScene(benchmark::State& state, const Case& c, Frame f, int scene) {
+    const Mix mix = scene == kEveryRow  ? Mix::LeftColumn
+                    : scene == kCovered ? Mix::Tiles
+                                        : Mix::Varied;
+    inWindow(state, f, c.bits, scene, mix, [&](World& w) {
+        if (c.part == Part::Window) {
+            pointAtMiddle(w, 0);
+        }
+        BITMAP* buffer = w.buffer;
+        alternate(state, c, {repeated(1, [&] { w.gui.draw_ex(); }), repeated(1, [&] {
+                                 drawExByHand(w.gui.buttons, buffer);
+                             })});
+        state.counters["button_rows"] = w.rowsWithButtons();
+    });
+}
+
 void dialogFrame(benchmark::State& state, const Case& c, Frame f, int n) {
     inWindow(state, f, 32, n, Mix::ImagesOnly, [&](World& w) {
         Dialog icons(w, d_icon_proc);

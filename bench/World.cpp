@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Zlib
 #include "World.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 // The width of the strip along the right edge that no button covers.
@@ -18,6 +20,15 @@ World::World(int n, int w, int h, Mix mix)
         circlefill(face, cx, cy, 4, makecol(255, 0, 255));
     }
     clear_bitmap(buffer);
+    if (mix == Mix::LeftColumn || mix == Mix::Tiles) {
+        const int columns = mix == Mix::Tiles ? (w + 31) / 32 : 1;
+        for (int y = 0; y < h; y += 24) {
+            for (int column = 0; column < columns; ++column) {
+                gui.addButton(static_cast<int>(gui.buttons.size()), column * 32, y, face);
+            }
+        }
+        return;
+    }
     gui.buttons.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int x = static_cast<int>((i * 53L) % (w - 32 - kStrip));
@@ -36,6 +47,16 @@ World::World(int n, int w, int h, Mix mix)
             b.showBorder = kind == 3;
         }
     }
+}
+
+double World::rowsWithButtons() const {
+    std::vector<bool> reached(static_cast<std::size_t>(h), false);
+    for (const auto& b : gui.buttons) {
+        for (int y = std::max(0, b->y); y <= std::min(h - 1, b->y2); ++y) {
+            reached[static_cast<std::size_t>(y)] = true;
+        }
+    }
+    return static_cast<double>(std::count(reached.begin(), reached.end(), true)) / h;
 }
 
 void World::pointAtMiddle(int mouseButtons) const {

@@ -16,9 +16,15 @@ enum class Mix {
     Varied,
     // Image faces only, as Allegro's own GUI draws them.
     ImagesOnly,
+    // Image faces stacked down the left edge, so that every row of the frame is drawn; N is not
+    // used.
+    LeftColumn,
+    // Image faces tiling the whole frame; N is not used.
+    Tiles,
 };
 
-// N buttons of 32x24 spread over a frame of w by h, all but a strip along its right edge.
+// N buttons of 32x24 spread over a frame of w by h, all but a strip along its right edge, or
+// laid out as the column and the tiles say.
 struct World {
     World(int n, int w, int h, Mix mix);
     ~World();
@@ -30,6 +36,8 @@ struct World {
     BITMAP* buffer;
     GuiManager gui;
 
+    // The share of the frame's rows that a button reaches.
+    double rowsWithButtons() const;
     // The button in the middle of the list.
     const Button& middle() const { return *gui.buttons[gui.buttons.size() / 2]; }
     // Puts the pointer at the middle button's centre, or over no button, with these mouse

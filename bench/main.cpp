@@ -5,8 +5,9 @@
 // report from it.
 //
 // Usage: vantrel-bench --part core [--benchmark_... flags]
-//        vantrel-bench --part window --mode WxHxBITS [--benchmark_... flags]
-// The window part needs an X display with xdotool (run it under xvfb-run).
+//        vantrel-bench --part window|moving --mode WxHxBITS [--benchmark_... flags]
+// The window parts need an X display with xdotool (run them under xvfb-run); for the moving part
+// the caller moves the pointer meanwhile.
 
 #include <allegro.h>
 
@@ -38,7 +39,8 @@ std::string cpuModel() {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: vantrel-bench --part core|window [--mode WxHxBITS] [--benchmark_...]\n");
+                 "usage: vantrel-bench --part core|window|moving [--mode WxHxBITS] "
+                 "[--benchmark_...]\n");
     return 2;
 }
 
@@ -62,7 +64,8 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (part == nullptr || (std::strcmp(part, "core") != 0 && std::strcmp(part, "window") != 0)) {
+    if (part == nullptr || (std::strcmp(part, "core") != 0 && std::strcmp(part, "window") != 0 &&
+                            std::strcmp(part, "moving") != 0)) {
         return usage();
     }
     const bool core = std::strcmp(part, "core") == 0;
@@ -78,7 +81,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     set_color_depth(32);
-    registerCases(core ? Part::Core : Part::Window, mode);
+    registerCases(core                               ? Part::Core
+                  : std::strcmp(part, "window") == 0 ? Part::Window
+                                                     : Part::Moving,
+                  mode);
     benchmark::AddCustomContext("vantrel_cases", casesJson());
     benchmark::AddCustomContext("vantrel_cpu", cpuModel());
     benchmark::RunSpecifiedBenchmarks();

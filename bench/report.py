@@ -159,19 +159,19 @@ def goals(fig):
 
 def instructions(path):
     """The instruction counts that bench/instructions.sh printed, as table rows."""
-    pattern = re.compile(r"(\w+)\s+N = (\d+)\s+vantrel\s+(\d+)\s+literal\s+(\d+)\s+"
-                         r"ratio ([\d.]+) \(at most ([\d.]+)\): (\w+)")
+    pattern = re.compile(r"(\w+)\s+N = (\d+)\s+bits (\d+)\s+vantrel\s+(\d+)\s+"
+                         r"literal\s+(\d+)\s+ratio ([\d.]+) \(at most ([\d.]+)\): (\w+)")
     rows = []
     with open(path, encoding="utf-8") as f:
         for line in f:
             m = pattern.match(line)
             if m:
-                what, n, library, literal, ratio, limit, result = m.groups()
-                rows.append([what, n, library, literal, ratio, f"at most {limit}",
+                what, n, bits, library, literal, ratio, limit, result = m.groups()
+                rows.append([what, n, bits, library, literal, ratio, f"at most {limit}",
                              verdict(result == "met")])
     if not rows:
         raise MissingFigure(f"no instruction counts in {path}")
-    return table(["call", "N", "vantrel", "literal", "ratio", "target", ""], rows)
+    return table(["call", "N", "bits", "vantrel", "literal", "ratio", "target", ""], rows)
 
 
 def limits(fig):
