@@ -2,6 +2,7 @@
 #include <vantrel/present/MaskedCopy.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
+#include <vantrel/present/Scratch.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -64,33 +65,62 @@ void spriteRows(BITMAP* buffer, int top, int bottom, Columns c) {
     screen->cb = cb;
 }
 
-// Whether masked rows go over with the library's own loop: onto a memory screen of 8, 15, 16 or
-// 32 bits, where it is several times faster than Allegro's. Elsewhere they go with draw_sprite
-// over the box of their unmasked pixels, which on an 8-bit window takes 0.6 times as long as
-// masked_blit of the same rows, and less again for the columns it leaves out.
+// Whether masked rows go over with the library's own loop straight onto the screen: a memory
+// screen of 8, 15, 16 or 32 bits, where it is several times faster than Allegro's.
 bool ownMaskedCopy(BITMAP* buffer) {
     return is_memory_bitmap(screen) && bitmap_color_depth(buffer) != 24;
 }
 
-// Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out, with the
-// library's own loop.
-void ownMaskedRows(BITMAP* buffer, int top, int bottom) {
+// Rows top to bottom - 1 and columns left to right - 1 of the buffer over the same place in
+// `to`, mask-coloured pixels left out, with the library's own loop.
+void maskedOnto(BITMAP* to, BITMAP* buffer, int top, int bottom, int left, int right) {
     const int depth = bitmap_color_depth(buffer);
-    const int left = std::max(0, screen->cl);
-    const int right = std::min(buffer->w, screen->cr);
-    if (left >= right) {
-        return;
-    }
     const int mask = bitmap_mask_color(buffer);
     unsigned char* const* from = buffer->line + top;
-    unsigned char* const* to = screen->line + top;
+    unsigned char* const* onto = to->line + top;
     const int rows = bottom - top;
+    const int count = right - left;
     if (depth == 8) {
-        maskedRows(from, left, to, left, rows, right - left, static_cast<std::uint8_t>(mask));
+        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint8_t>(mask));
     } else if (depth == 32) {
-        maskedRows(from, left, to, left, rows, right - left, static_cast<std::uint32_t>(mask));
+        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint32_t>(mask));
     } else {
-        maskedRows(from, left, to, left, rows, right - left, static_cast<std::uint16_t>(mask));
+        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint16_t>(mask));
+    }
+}
+
+// The same rows and columns c over a window: its pixels there are copied into the scratch bitmap,
+// which Allegro reads from the window's memory without the display, the buffer's are put over
+// them by the library's loop, and the result goes back in one blit and one update of the display.
+// At 8 bits that takes half as long as draw_sprite, whose loop tests one pixel at a time. False,
+// with nothing drawn, where there is no scratch bitmap or the depth is 24.
+bool maskedThroughScratch(BITMAP* buffer, int top, int bottom, Columns c) {
+    const int left = std::max(c.left, screen->cl);
+    const int right = std::min(c.right, screen->cr);
+    const Scratch scratch;
+    BITMAP* s = scratch.get();
+    if (s == nullptr || bitmap_color_depth(buffer) == 24) {
+        return false;
+    }
+    if (left < right) {
+        blit(screen, s, left, top, left, top, right - left, bottom - top);
+        maskedOnto(s, buffer, top, bottom, left, right);
+        blit(s, screen, left, top, left, top, right - left, bottom - top);
+    }
+    return true;
+}
+
+// Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out, where
+// all the pixels of those rows that are not the mask colour lie within columns c.
+void maskedRows(BITMAP* buffer, int top, int bottom, Columns c) {
+    if (ownMaskedCopy(buffer)) {
+        const int left = std::max(0, screen->cl);
+        const int right = std::min(buffer->w, screen->cr);
+        if (left < right) {
+            maskedOnto(screen, buffer, top, bottom, left, right);
+        }
+    } else if (!maskedThroughScratch(buffer, top, bottom, c)) {
+        spriteRows(buffer, top, bottom, c);
     }
 }
 
@@ -109,8 +139,7 @@ public:
             c_ = Columns{buffer_->w, 0};
         }
         if (kind == Row::Masked && !own_) {
-            const Columns c = unmasked(buffer_, y, bitmap_mask_color(buffer_));
-            c_ = Columns{std::min(c_.left, c.left), std::max(c_.right, c.right)};
+            c_ = widen(buffer_, y, bitmap_mask_color(buffer_), c_);
         }
     }
 
@@ -121,7 +150,7 @@ public:
         if (run_ == Row::Copy) {
             blit(buffer_, screen, 0, top_, 0, top_, buffer_->w, bottom - top_);
         } else if (run_ == Row::Masked) {
-            own_ ? ownMaskedRows(buffer_, top_, bottom) : spriteRows(buffer_, top_, bottom, c_);
+            maskedRows(buffer_, top_, bottom, c_);
         } else if (run_ == Row::Clear) {
             clearScreenRows(top_, bottom, buffer_->w);
         }

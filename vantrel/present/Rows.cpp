@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/present/Rows.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vantrel {
@@ -31,50 +32,53 @@ Row classify24(const unsigned char* row, int w, int mask) {
     return !some ? Row::Copy : all ? Row::Skip : Row::Masked;
 }
 
-template <typename P>
-Columns unmaskedOf(const P* row, int w, P mask) {
-    int left = 0;
-    while (left < w && row[left] == mask) {
-        ++left;
+// The row's pixels as one type, read from the left up to c.left and from the right down to
+// c.right, for the first that differs from `mask` on each side.
+template <typename At>
+Columns widenWith(At at, int w, int mask, Columns c) {
+    for (int x = 0; x < std::min(c.left, w); ++x) {
+        if (at(x) != mask) {
+            c.left = x;
+            break;
+        }
     }
-    int right = w;
-    while (right > left && row[right - 1] == mask) {
-        --right;
+    for (int x = w - 1; x >= std::max(c.right, 0); --x) {
+        if (at(x) != mask) {
+            c.right = x + 1;
+            break;
+        }
     }
-    return Columns{left, right};
+    return c;
 }
 
-Columns unmasked24(const unsigned char* row, int w, int mask) {
+template <typename P>
+Columns widenOf(const unsigned char* row, int w, int mask, Columns c) {
+    const P* pixels = reinterpret_cast<const P*>(row);
+    const P m = static_cast<P>(mask);
+    return widenWith([pixels, m](int x) { return pixels[x] != m ? 1 : 0; }, w, 0, c);
+}
+
+Columns widen24(const unsigned char* row, int w, int mask, Columns c) {
     const auto at = [row](int x) {
         return row[3 * x] | row[3 * x + 1] << 8 | row[3 * x + 2] << 16;
     };
-    int left = 0;
-    while (left < w && at(left) == mask) {
-        ++left;
-    }
-    int right = w;
-    while (right > left && at(right - 1) == mask) {
-        --right;
-    }
-    return Columns{left, right};
+    return widenWith(at, w, mask, c);
 }
 
 }  // namespace
 
-Columns unmasked(BITMAP* b, int y, int mask) {
+Columns widen(BITMAP* b, int y, int mask, Columns c) {
     const unsigned char* row = b->line[y];
     switch (bitmap_color_depth(b)) {
         case 8:
-            return unmaskedOf(row, b->w, static_cast<unsigned char>(mask));
+            return widenOf<std::uint8_t>(row, b->w, mask, c);
         case 15:
         case 16:
-            return unmaskedOf(reinterpret_cast<const std::uint16_t*>(row), b->w,
-                              static_cast<std::uint16_t>(mask));
+            return widenOf<std::uint16_t>(row, b->w, mask, c);
         case 24:
-            return unmasked24(row, b->w, mask);
+            return widen24(row, b->w, mask, c);
         default:
-            return unmaskedOf(reinterpret_cast<const std::uint32_t*>(row), b->w,
-                              static_cast<std::uint32_t>(mask));
+            return widenOf<std::uint32_t>(row, b->w, mask, c);
     }
 }
 

@@ -23,8 +23,9 @@ struct Columns {
     int left, right;
 };
 
-// The columns of row y of `b` from its first pixel not equal to `mask` to its last.
-Columns unmasked(BITMAP* b, int y, int mask);
+// Columns `c` widened to hold every pixel of row y of `b` that is not equal to `mask`. Only the
+// pixels outside `c` are read.
+Columns widen(BITMAP* b, int y, int mask, Columns c);
 
 // A colour as a pixel of the bitmap holds it: cut to the bytes of its depth.
 unsigned pixelOf(int colour, BITMAP* b);
