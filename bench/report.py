@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: Zlib
 """Makes docs/performance.md and docs/performance.svg from vantrel-bench's JSON output.
 
-Usage: report.py --out DIR --findings FILE --instructions FILE RESULT.json...
+Usage: report.py --out DIR --findings FILE --instructions FILE --load TEXT RESULT.json...
 
 The table of cases comes from the results themselves: every case, frame and parameter value it
 lists must have a figure for each of its contenders, or the report is not made.
@@ -19,6 +19,10 @@ matplotlib.use("svg")
 import matplotlib.pyplot as plt  # noqa: E402
 
 LIMIT = "clear_copy"
+# The window cases' scenes, by the value of their parameter.
+SCENES = {1: "N = 1", 16: "N = 16 spread", 256: "N = 256 spread", 1000: "every row drawn",
+          2000: "100 % covered"}
+WINDOW_CASES = ("window_8", "window_16", "window_32", "moving_8", "moving_32")
 
 
 class MissingFigure(Exception):
@@ -120,7 +124,11 @@ def goals(fig):
     held = [r("poll_held", small, n, "vantrel", "literal") for n in counts if n >= 16]
     frames = {f: r("frame", f, 32, "vantrel", LIMIT) for f in (small, big)}
     draw = [r("draw", f, n, "vantrel", "literal") for f, n in fig.rows("draw")]
-    draw_mean = math.exp(sum(math.log(r) for r in draw) / len(draw))
+    draw += [r("draw_depth", f, b, "vantrel", "literal") for f, b in fig.rows("draw_depth")]
+    window = [r(case, f, v, "vantrel", "literal") for case in WINDOW_CASES
+              for f, v in fig.rows(case)]
+    sparse = [r(case, f, v, "vantrel", "literal") for case in ("window_8", "moving_8")
+              for f, v in fig.rows(case) if g(case, f, v, "button_rows") <= 0.1]
     per_poll = [g("poll_held", small, n, "vantrel") / n for n in counts]
     per_draw = [g("draw", small, n, "vantrel") / n for n in counts if n >= 16]
     per_remove = [g("remove", "0x0", n, "vantrel") / n for n in fig.cases["remove"]["values"]]
@@ -139,9 +147,13 @@ def goals(fig):
         rows.append([f"draw_ex at N = 1, {f}, 32-bit, against clearing and copying the frame",
                      "at most 1.0", f"{frames[f]:.3f}", verdict(frames[f] <= 1.0)])
     rows += [
-        ["draw against the same calls written by hand, in time (geometric mean of all rows)",
-         "at most 1.01", f"{draw_mean:.3f} (worst row {max(draw):.2f})",
-         verdict(draw_mean <= 1.01)],
+        ["draw_ex onto a window against the literal calls, every depth, scene and frame, "
+         "the pointer at rest or moving", "at most 1.00", f"worst {max(window):.2f}",
+         verdict(max(window) <= 1.0)],
+        ["the same at 8 bits where at most 10 % of the rows hold buttons", "at most 0.5",
+         f"worst {max(sparse):.2f}", verdict(max(sparse) <= 0.5)],
+        ["draw against the same calls written by hand, in time, every row and depth",
+         "at most 1.00", f"worst {max(draw):.2f}", verdict(max(draw) <= 1.0)],
         ["per-button cost of held checkButtons never above its cost at N = 16", "at most 1.5x",
          f"{max(per_poll[1:]) / per_poll[1]:.2f}x", verdict(max(per_poll[1:]) <= 1.5 * per_poll[1])],
         ["per-button cost of draw flat, N = 16 to 65 536", "within 1.5x",
@@ -172,6 +184,18 @@ def instructions(path):
     if not rows:
         raise MissingFigure(f"no instruction counts in {path}")
     return table(["call", "N", "bits", "vantrel", "literal", "ratio", "target", ""], rows)
+
+
+def window(fig, case):
+    """A window case's rows: both times, their ratio and the share of rows holding buttons."""
+    rows = []
+    for frame, value in fig.rows(case):
+        rows.append([frame, SCENES[value], f"{100 * fig.get(case, frame, value, 'button_rows'):.0f} %",
+                     time(fig.get(case, frame, value, "vantrel")),
+                     time(fig.get(case, frame, value, "literal")),
+                     f"{fig.ratio(case, frame, value, 'vantrel', 'literal'):.2f}"])
+    return f"**{fig.cases[case]['what']}**\n\n" + table(
+        ["frame", "scene", "rows with buttons", "vantrel", "literal", "vantrel / literal"], rows)
 
 
 def limits(fig):
@@ -226,7 +250,7 @@ def memory(fig):
     return table(["figure", "value"], rows)
 
 
-def report(fig, context, findings, counts):
+def report(fig, context, findings, counts, load):
     g = fig.get
     removal = table(["N", "whole call", "per element"],
                     [[n, time(g("remove", "0x0", n, "vantrel")),
@@ -245,7 +269,10 @@ def report(fig, context, findings, counts):
         "each ratio the median of the ratios within a repetition. N buttons of 32x24 "
         "spread over the frame, a quarter each outline faces with labels, image faces with "
         "labels, pixel-perfect image faces and image faces with outlines; image faces only "
-        "in the rows against Allegro's GUI. 32-bit colour unless a row says otherwise.\n",
+        "in the rows against Allegro's GUI. 32-bit colour unless a row says otherwise. "
+        f"The machine was shared with other work while it ran (load average {load}), so the "
+        "times are noisy; the ratios, of contenders timed in turns, much less so, and the "
+        "instruction counts not at all.\n",
         "- **literal**: the library's algorithms written out by hand in their plain form, "
         "making the same Allegro calls from the same buttons' fields: every button asked in turn, the mouse "
         "variables read at every comparison, the frame presented with one `draw_sprite`.\n"
@@ -268,9 +295,18 @@ def report(fig, context, findings, counts):
         comparison(fig, "poll_held_none", ["vantrel", "literal"], "literal"),
         "## Drawing\n",
         comparison(fig, "draw", ["vantrel", "literal"], "literal"),
+        comparison(fig, "draw_depth", ["vantrel", "literal"], "literal"),
         comparison(fig, "draw_ex", ["vantrel", "literal", LIMIT], LIMIT),
         f"**{fig.cases['frame']['what']}**, N = 1; in brackets the ratio to clear_copy:\n\n"
         + limits(fig),
+        "## Presenting onto a window\n",
+        "`draw_ex` presenting onto the window itself, as hosts do: `screen` is the X11 window "
+        "of `GFX_AUTODETECT_WINDOWED` on a virtual X server with a 24-bit visual, the literal "
+        "calls timed in turns with the library's. The pointer rests on the middle button, or "
+        "xdotool moves it every few milliseconds. Scenes: N buttons spread over the frame as "
+        "above; image faces stacked down the left edge, so that every row is drawn; image faces "
+        "tiling the whole frame.\n",
+    ] + [window(fig, case) for case in WINDOW_CASES] + [
         "## Against Allegro's GUI\n",
         "Allegro 4's dialog objects holding the same images: `d_icon_proc`, which copies its "
         "bitmap without transparency (a different picture), and `sprite_proc`, an object "
@@ -299,6 +335,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--findings", required=True)
     parser.add_argument("--instructions", required=True)
+    parser.add_argument("--load", required=True, help="the load average during the run")
     parser.add_argument("results", nargs="+")
     args = parser.parse_args()
     try:
@@ -309,7 +346,7 @@ def main():
         sys.exit(f"report.py: {e}")
     with open(args.findings, encoding="utf-8") as f:
         findings = f.read()
-    text = report(fig, context, findings, counts)
+    text = report(fig, context, findings, counts, args.load)
     with open(f"{args.out}/performance.md", "w", encoding="utf-8") as f:
         f.write(text)
     plot(fig, f"{args.out}/performance.svg")
