@@ -27,9 +27,6 @@ using namespace testing_support;
 
 namespace {
 
-// The heap a load may take beyond the bytes it reads: the file name, the holders, the buffers.
-constexpr long long kSmallConstant = 96 * 1024;
-
 class ImageFileReadTest : public testing::Test {
 protected:
     void SetUp() override { useDepth(32); }
@@ -55,6 +52,11 @@ private:
     std::vector<std::string> made_;
 };
 
+#ifdef __linux__
+
+// The heap a load may take beyond the bytes it reads: the file name, the holders, the buffers.
+constexpr long long kSmallConstant = 96 * 1024;
+
 // Four ways of making a button from a file, each run once.
 const std::function<void(const std::string&)> kFileOperations[] = {
     [](const std::string& f) { const Button b(1, 2, 3, f); },
@@ -71,6 +73,8 @@ const std::function<void(const std::string&)> kFileOperations[] = {
 
 // Each allocation in turn fails inside each file constructor and addButton overload, for a
 // format decoded from memory and for LBM, decoded from a private copy: nothing is left held.
+// (Linux only: there the library's allocations go through the tests' operator new, and
+// /proc/self/fd lists the descriptors; a Windows DLL keeps its own.)
 TEST_F(ImageFileReadTest, NoFailedAllocationLeaksMemoryOrADescriptor) {
     const std::string files[] = {written("fail.bmp", rle8Bmp(8, 6)),
                                  written("fail.lbm", lbm(8, 6, false, true)),
@@ -103,8 +107,6 @@ TEST_F(ImageFileReadTest, NoFailedAllocationLeaksMemoryOrADescriptor) {
         }
     }
 }
-
-#ifdef __linux__
 
 // Anything but a regular file is refused at once, before a byte of it is read: a FIFO without a
 // writer would block the open or the read forever, a device never ends.
