@@ -106,6 +106,10 @@ const char* headerProblem(const BmpHeader& h) {
     if (h.cutShort) {
         return "the header is cut short";
     }
+    // The loader makes the bitmap before it looks at the compression.
+    if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
     if (h.compression == kBitFields) {
         return h.depth == 0 ? "the BMP bit masks are not ones Allegro reads" : nullptr;
     }
@@ -215,10 +219,6 @@ const char* dataProblem(Reader& in, const BmpHeader& h) {
         }
         in.skip(h.tableBytes);
     }
-    // The loader makes the bitmap before it looks at the compression.
-    if (const char* problem = sizeProblem(h.width, h.height)) {
-        return problem;
-    }
     if (h.compression == kRle8 || h.compression == kRle4) {
         return runLengthProblem(in, h);
     }
@@ -236,7 +236,7 @@ const char* dataProblem(Reader& in, const BmpHeader& h) {
 unsigned long long bmpLimit(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
     const BmpHeader h = readHeader(in);
-    if (headerProblem(h) != nullptr || sizeProblem(h.width, h.height) != nullptr) {
+    if (headerProblem(h) != nullptr) {
         return kHeadBytes;
     }
     const long long table =

@@ -199,7 +199,7 @@ const char* chunksProblem(Reader& in, const LbmHeader& h) {
             in.skip(length);
         }
     } while (!(palette && bitmap) && !in.atEnd());
-    return nullptr;
+    return palette && bitmap ? nullptr : "the LBM image lacks its colour map or its body";
 }
 
 }  // namespace
