@@ -1,55 +1,83 @@
 // SPDX-License-Identifier: Zlib
-// Writes the fuzzers' starting corpora with the project's own image writers: valid files of every
-// kind the image fuzzer reads (its first byte picks the extension), and a few operation
-// sequences for the manager fuzzer.
-// Usage: vantrel-fuzz-seeds IMAGE-DIR MANAGER-DIR
+// Writes the fuzzers' corpora with the project's own image writers: for the image fuzzer (whose
+// first byte picks the extension) every valid file of the tests' corpus and a hostile file for
+// each check; for the changing-file fuzzer each hostile file after the valid file of its format,
+// and the other way round; for the manager fuzzer a few operation sequences. The committed corpus
+// in tests/fuzzers/corpus was made by it, and what the fuzzers found was added there.
+// Usage: vantrel-fuzz-seeds IMAGE-DIR CHANGING-DIR MANAGER-DIR
 #include <allegro.h>
 
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <string>
 
-#include "../support/ImageFiles.h"
+#include "../support/Corpus.h"
 
 using namespace testing_support;
 
 namespace {
 
-void seed(const std::string& dir, const std::string& name, int extension, Bytes bytes) {
-    bytes.insert(bytes.begin(), static_cast<unsigned char>(extension));
+// The image fuzzers' extension byte for an extension.
+int extensionByte(std::string ext) {
+    for (char& c : ext) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return ext == "bmp" ? 0 : ext == "pcx" ? 1 : ext == "tga" ? 2 : 3;
+}
+
+// A file name from what the file is (letters and digits, the rest as dashes), numbered: some
+// checks have more than one file.
+std::string nameOf(const CorpusFile& f) {
+    static int files = 0;
+    std::string name = std::to_string(++files) + "-" + f.ext + "-";
+    for (char c : f.what) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    }
+    return name;
+}
+
+void seed(const std::string& dir, const std::string& name, const CorpusFile& f) {
+    Bytes bytes = f.bytes;
+    bytes.insert(bytes.begin(), static_cast<unsigned char>(extensionByte(f.ext)));
+    writeFile(dir + "/" + name, bytes);
+}
+
+// First `first`, then `second`, replaced by rename() or in place.
+void changing(const std::string& dir, const std::string& name, const CorpusFile& first,
+              const CorpusFile& second, bool byRename) {
+    const std::size_t split = first.bytes.size();
+    Bytes bytes = {static_cast<unsigned char>(extensionByte(first.ext) | (byRename ? 4 : 0)),
+                   static_cast<unsigned char>(split & 0xFF),
+                   static_cast<unsigned char>(split >> 8 & 0xFF)};
+    bytes.insert(bytes.end(), first.bytes.begin(), first.bytes.end());
+    bytes.insert(bytes.end(), second.bytes.begin(), second.bytes.end());
     writeFile(dir + "/" + name, bytes);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
-        std::fprintf(stderr, "usage: vantrel-fuzz-seeds IMAGE-DIR MANAGER-DIR\n");
+    if (argc != 4 || install_allegro(SYSTEM_NONE, &errno, atexit) != 0) {
+        std::fprintf(stderr, "usage: vantrel-fuzz-seeds IMAGE-DIR CHANGING-DIR MANAGER-DIR\n");
         return 2;
     }
-    const std::string images = argv[1];
-    for (int depth : {8, 24}) {
-        set_color_depth(depth);
-        BITMAP* b = create_bitmap(9, 5);
-        for (int y = 0; y < 5; ++y) {
-            for (int x = 0; x < 9; ++x) {
-                putpixel(b, x, y, makecol(x * 28, y * 50, (x ^ y) * 30));
-            }
-        }
-        putpixel(b, 0, 0, makecol(255, 0, 255));
-        const std::string d = std::to_string(depth);
-        seed(images, "bmp" + d, 0, saved(b, "bmp"));
-        seed(images, "pcx" + d, 1, saved(b, "pcx"));
-        seed(images, "tga" + d, 2, saved(b, "tga"));
-        destroy_bitmap(b);
-    }
     set_color_depth(32);
-    seed(images, "bmp-rle8", 0, rle8Bmp(9, 5));
-    seed(images, "tga-rle", 2, rleTga(9, 5));
-    seed(images, "ilbm", 3, lbm(9, 5, false, false));
-    seed(images, "ilbm-packed", 3, lbm(17, 5, false, true));
-    seed(images, "pbm-packed", 3, lbm(10, 5, true, true));
+    const std::string images = argv[1], changes = argv[2];
+    std::map<std::string, CorpusFile> validOf;
+    for (const CorpusFile& f : validFiles()) {
+        seed(images, nameOf(f), f);
+        validOf.emplace(f.ext, f);
+    }
+    for (const CorpusFile& f : hostileFiles()) {
+        const std::string name = nameOf(f);
+        seed(images, name, f);
+        const CorpusFile& valid = validOf.at(f.ext);
+        changing(changes, "to-" + name, valid, f, true);
+        changing(changes, "from-" + name, f, valid, false);
+    }
 
-    const std::string manager = argv[2];
+    const std::string manager = argv[3];
     const Bytes sequences[] = {
         {0, 1, 10, 10, 0, 2, 20, 20, 7, 15, 15, 1, 9, 0, 0, 0},
         {2, 3, 5, 5, 3, 4, 9, 9, 7, 12, 10, 2, 5, 3, 0, 0, 9, 1, 0, 0},
