@@ -104,6 +104,11 @@ void drawCase(benchmark::State&, const Case&, Frame, int n);
 void removeCase(benchmark::State&, const Case&, Frame, int n);
 void addCase(benchmark::State&, const Case&, Frame, int n);
 void memoryCase(benchmark::State&, const Case&, Frame, int);
+// Loading an image file at a colour depth, with its peak memory measured in a fresh process.
+void loadCase(benchmark::State&, const Case&, Frame, int bits);
+// That process: loads `file` once as `who` ("vantrel" or "load_bitmap") does and prints how many
+// KiB its peak resident memory grew.
+int loadProbe(const char* file, const char* who);
 // Window: the frame against what memory allows, and against Allegro's own GUI.
 void frameLimits(benchmark::State&, const Case&, Frame, int bits);
 void drawExCase(benchmark::State&, const Case&, Frame, int n);

@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--memory-probe") == 0) {
         return memoryProbe(std::atoi(argv[2]));
     }
+    if (argc == 4 && std::strcmp(argv[1], "--load-probe") == 0) {
+        return loadProbe(argv[2], argv[3]);
+    }
     benchmark::Initialize(&argc, argv);
     const char* part = nullptr;
     Mode mode{{0, 0}, 0};

@@ -135,6 +135,9 @@ def goals(fig):
     gui_frame = max(r("gui_frame", f, n, "vantrel", "sprite_proc")
                     for f, n in fig.rows("gui_frame"))
     gui_hit = max(r("gui_hit", f, n, "vantrel", "allegro") for f, n in fig.rows("gui_hit"))
+    load_time = max(r(case, "0x0", 32, "vantrel", "load_bitmap") for case in LOADS)
+    load_peak = max(g(case, "0x0", 32, "vantrel_peak_kib") / g(case, "0x0", 32, "load_bitmap_peak_kib")
+                    for case in LOADS)
     rows = [
         ["idle checkButtons at N = 4096, against the literal poll", "at most 0.01",
          f"{idle_ratio:.4f}", verdict(idle_ratio <= 0.01)],
@@ -165,6 +168,10 @@ def goals(fig):
          f"worst {gui_frame:.2f}", verdict(gui_frame <= 1.0)],
         ["finding the pressed button against the dialog player's search", "at most 1.0",
          f"worst {gui_hit:.2f}", verdict(gui_hit <= 1.0)],
+        ["loading a 1024x1024 BMP, TGA or PCX against load_bitmap, in time", "at most 1.2",
+         f"worst {load_time:.2f}", verdict(load_time <= 1.2)],
+        ["the same in peak memory", "below 2", f"worst {load_peak:.2f}",
+         verdict(load_peak < 2)],
     ]
     return table(["goal", "target", "result", ""], rows)
 
@@ -250,6 +257,22 @@ def memory(fig):
     return table(["figure", "value"], rows)
 
 
+LOADS = ("load_bmp", "load_tga", "load_pcx")
+
+
+def loading(fig):
+    """Each format's load time and peak memory, the library against plain load_bitmap."""
+    rows = []
+    for case in LOADS:
+        g = lambda name: fig.get(case, "0x0", 32, name)
+        rows.append([case[-3:].upper(), time(g("vantrel")), time(g("load_bitmap")),
+                     f"{fig.ratio(case, '0x0', 32, 'vantrel', 'load_bitmap'):.2f}",
+                     f"{g('vantrel_peak_kib'):.0f} KiB", f"{g('load_bitmap_peak_kib'):.0f} KiB",
+                     f"{g('vantrel_peak_kib') / g('load_bitmap_peak_kib'):.2f}"])
+    return table(["format", "vantrel", "load_bitmap", "time ratio", "vantrel peak",
+                  "load_bitmap peak", "peak ratio"], rows)
+
+
 def report(fig, context, findings, counts, load):
     g = fig.get
     removal = table(["N", "whole call", "per element"],
@@ -325,6 +348,13 @@ def report(fig, context, findings, counts, load):
         f"addButton: {time(g('add', '0x0', 1000, 'vantrel'))} per call (batches of 1 000 into "
         "a fresh list, its growth included).\n",
         "## Memory\n", memory(fig),
+        "## Loading image files\n",
+        "A 1024x1024 picture saved by Allegro as a 24-bit file, loaded at 32 bits: the file "
+        "constructor (which reads the file once, checks it and has Allegro decode the same "
+        "bytes from memory) against plain `load_bitmap`, the bitmap destroyed each time. Peak "
+        "memory is how far the peak resident memory of a fresh process grows over one load; "
+        "the library holds the file's bytes besides the bitmaps the loader makes.\n",
+        loading(fig),
         findings,
     ]
     return "\n".join(parts)

@@ -88,7 +88,9 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
             const std::string file = imageFolder + "/" + entry.file;
             gui.addButton(entry.id, entry.x, entry.y, file);
             if (gui.buttons.back()->image == nullptr) {
-                error = "cannot load the image " + file;
+                const char* why = vantrel::imageFileProblem(file);
+                error = "cannot load the image " + file +
+                        (why != nullptr ? ": " + std::string(why) : "");
                 return nullptr;
             }
         } else if (entry.id == kHostDrawn) {

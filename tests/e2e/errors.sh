@@ -30,7 +30,14 @@ nowindow="cannot \(start Allegro\|open a 640x480 window\)"
 fails_with "$nowindow" env -u DISPLAY "$demo" --frames 1
 fails_with "$nowindow" env DISPLAY=:65000 "$demo" --frames 1
 start_x
-fails_with "cannot load the image $work/nowhere/face.bmp" "$demo" --images "$work/nowhere" --frames 1
+fails_with "cannot load the image $work/nowhere/face.bmp: the file cannot be opened" "$demo" \
+    --images "$work/nowhere" --frames 1
+# A face cut short after 30 bytes: the demo says why the library refused it.
+mkdir -p "$work/cut"
+cp "$(dirname "$demo")/images/"* "$work/cut/"
+head -c 30 "$(dirname "$demo")/images/face.bmp" >"$work/cut/face.bmp"
+fails_with "cannot load the image $work/cut/face.bmp: the header is cut short" "$demo" \
+    --images "$work/cut" --frames 1
 status=0
 "$demo" --depth 12 >/dev/null 2>"$work/stderr" || status=$?
 if [ "$status" -ne 2 ] || ! grep -q "bad value for --depth" "$work/stderr"; then
