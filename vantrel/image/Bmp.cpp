@@ -3,6 +3,8 @@
 #include <vantrel/image/Formats.h>
 #include <vantrel/image/Reader.h>
 
+#include <allegro.h>
+
 #include <cstdint>
 
 namespace vantrel {
@@ -61,6 +63,11 @@ void readInfo(Reader& in, BmpHeader& h) {
         h.entryBytes = 3;
     }
     h.tableBytes = h.pixelOffset - kFileHeaderBytes - h.infoBytes;
+#if ALLEGRO_VERSION == 4 && ALLEGRO_SUB_VERSION < 4
+    // Allegro 4.2's read_bmicolors() reads whole entries, as many as fit, where 4.4's reads the
+    // bytes themselves: the pixels start where the loader stops.
+    h.tableBytes = h.tableBytes / h.entryBytes * h.entryBytes;
+#endif
 }
 
 // The depth the loader gives a bit-field image with these masks, or 0 when it refuses them.
@@ -121,7 +128,8 @@ const char* headerProblem(const BmpHeader& h) {
     if (h.depth == 8 && h.tableBytes < h.entryBytes) {
         return "a paletted image has no colour table";
     }
-    // The loader keeps 256 entries; a longer table is not part of any image's legitimate size.
+    // Allegro 4.4's loader keeps 256 entries and 4.2's writes them all into its 256: a longer
+    // table is never needed.
     if (h.tableBytes > kMaxColours * h.entryBytes) {
         return "the colour table has more than 256 entries";
     }
