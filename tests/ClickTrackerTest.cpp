@@ -214,4 +214,61 @@ TEST_F(ClickTrackerTest, LeavesPollingAsItWas) {
     EXPECT_EQ(level.click, 1);
 }
 
+TEST_F(ClickTrackerTest, Pressed) {
+    const Change N = Change::None;
+    struct Step {
+        int x, y, bits;
+        Change change;
+        bool update;  // whether update() runs after pressed() is asked
+        int pressed;  // identifier of pressed(), or 0 for null
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"through a press",
+         {{5, 5, 0, N, true, 0},
+          {5, 5, kLeft, N, true, 0},
+          {5, 5, kLeft, N, true, 1},
+          {5, 5, 0, N, true, 0},
+          {5, 5, 0, N, true, 0}}},
+        {"dragged off and back",
+         {{5, 5, 0, N, true, 0},
+          {5, 5, kLeft, N, true, 0},
+          {70, 70, kLeft, N, true, 0},
+          {5, 5, kLeft, N, true, 1},
+          {5, 5, kRight, N, true, 1}}},
+        {"dragged onto B, on top of A",
+         {{5, 5, 0, N, true, 0}, {5, 5, kLeft, N, true, 0}, {15, 15, kLeft, N, true, 0}}},
+        {"pressed outside, dragged onto A",
+         {{70, 70, 0, N, true, 0}, {70, 70, kLeft, N, true, 0}, {5, 5, kLeft, N, true, 0}}},
+        {"released, before the update that clicks",
+         {{5, 5, 0, N, true, 0}, {5, 5, kLeft, N, true, 0}, {5, 5, 0, N, false, 0}}},
+        {"A hidden while held",
+         {{5, 5, 0, N, true, 0}, {5, 5, kLeft, N, true, 0}, {5, 5, kLeft, Change::HideA, true, 0}}},
+        {"A removed while held",
+         {{5, 5, 0, N, true, 0},
+          {5, 5, kLeft, N, true, 0},
+          {5, 5, kLeft, Change::RemoveA, true, 0}}},
+        {"a new press before any update", {{5, 5, 0, N, true, 0}, {5, 5, kLeft, N, false, 0}}},
+        {"held at the first update", {{5, 5, kLeft, N, true, 0}, {5, 5, kLeft, N, true, 0}}},
+    };
+    for (const Case& c : cases) {
+        build();
+        ClickTracker clicks;
+        int n = 0;
+        for (const Step& s : c.steps) {
+            apply(s.change);
+            setMouse(s.x, s.y, s.bits);
+            const Button* p = clicks.pressed(gui_);
+            EXPECT_EQ(p != nullptr ? p->id : 0, s.pressed) << c.what << ", step " << n;
+            if (s.update) {
+                clicks.update(gui_);
+            }
+            ++n;
+        }
+    }
+}
+
 }  // namespace

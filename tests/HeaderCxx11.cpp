@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Zlib
 // The public headers compile as C++11 without Allegro's own header.
 #include <vantrel/ClickTracker.h>
+#include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/KeyLatch.h>
+#include <vantrel/NavInput.h>
 #include <vantrel/Version.h>
 #include <vantrel/vantrel.h>
 
@@ -10,5 +13,8 @@
 #endif
 
 int headersCompileAsCxx11() {
-    return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 && sizeof(ClickTracker) > 0 ? 0 : 1;
+    return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 && sizeof(ClickTracker) > 0 &&
+                   sizeof(FocusTracker) > 0 && sizeof(NavInput) > 0 && sizeof(KeyLatch) > 0
+               ? 0
+               : 1;
 }

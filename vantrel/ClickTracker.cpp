@@ -36,4 +36,19 @@ ClickResult ClickTracker::update(const GuiManager& gui) {
     return ClickResult{armedId_, armedKind_};
 }
 
+const Button* ClickTracker::pressed(const GuiManager& gui) const {
+    const int kind = detail::clickKind(mouse_b);
+    const int x = mouse_x;
+    const int y = mouse_y;
+    if (kind == 0 || armed_ == nullptr) {
+        return nullptr;
+    }
+    // As in update(): the armed button is only compared with one found in the list.
+    const Button* under = gui.getButtonAt(x, y);
+    if (under != armed_ || under->getId() != armedId_) {
+        return nullptr;
+    }
+    return under;
+}
+
 }  // namespace vantrel

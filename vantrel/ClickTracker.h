@@ -72,6 +72,12 @@ public:
     /// or {-1, 0}.
     ClickResult update(const GuiManager& gui);
 
+    /// The button the current press was armed on, while a mouse button is still held and the
+    /// pointer is over that button again (GuiManager::getButtonAt()): the one to draw pushed in.
+    /// Null otherwise: no press, a press armed on nothing, dragged off, or released (even before
+    /// the update() that reports the click). Reads mouse_b, mouse_x and mouse_y once.
+    const Button* pressed(const GuiManager& gui) const;
+
 private:
     // The button the current press was armed on, or null; only compared with the buttons in the
     // manager's list, never followed itself.

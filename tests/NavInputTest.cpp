@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: Zlib
+#include <vantrel/KeyLatch.h>
+#include <vantrel/NavInput.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <type_traits>
+#include <vector>
+
+#include "support/Keyboard.h"
+
+using namespace testing_support;
+
+static_assert(std::is_trivially_copyable<NavInput>::value, "filled by value");
+static_assert(std::is_aggregate<NavInput>::value, "a host fills it by hand");
+static_assert(!std::is_copy_constructible<KeyLatch>::value, "one latch, one callback");
+
+namespace {
+
+// The controls as a string of their initials, held ones only: "udlrnpa" for all.
+std::string held(const NavInput& in) {
+    std::string s;
+    s += in.up ? "u" : "";
+    s += in.down ? "d" : "";
+    s += in.left ? "l" : "";
+    s += in.right ? "r" : "";
+    s += in.next ? "n" : "";
+    s += in.previous ? "p" : "";
+    s += in.activate ? "a" : "";
+    return s;
+}
+
+class NavInputTest : public testing::Test {
+protected:
+    void SetUp() override { resetInput(); }
+    void TearDown() override { resetInput(); }
+
+    // Joystick 1 with one stick of two axes and one button, as a driver lays it out.
+    static void plugJoystick(int index) {
+        num_joysticks = index + 1;
+        joy[index].num_sticks = 1;
+        joy[index].stick[0].num_axis = 2;
+        joy[index].num_buttons = 1;
+    }
+};
+
+TEST_F(NavInputTest, KeysAsTheDriverLeavesThem) {
+    struct Case {
+        std::vector<int> keys;
+        bool shift;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{}, false, ""},
+        {{KEY_UP}, false, "u"},
+        {{KEY_8_PAD}, false, "u"},
+        {{KEY_DOWN}, false, "d"},
+        {{KEY_2_PAD}, false, "d"},
+        {{KEY_LEFT}, false, "l"},
+        {{KEY_4_PAD}, false, "l"},
+        {{KEY_RIGHT}, false, "r"},
+        {{KEY_6_PAD}, false, "r"},
+        {{KEY_TAB}, false, "n"},
+        {{KEY_TAB}, true, "p"},
+        {{KEY_ENTER}, false, "a"},
+        {{KEY_ENTER_PAD}, false, "a"},
+        {{KEY_SPACE}, false, "a"},
+        {{KEY_UP, KEY_RIGHT, KEY_SPACE}, false, "ura"},
+        {{KEY_UP}, true, "u"},
+        {{KEY_A, KEY_ESC, KEY_5_PAD, KEY_LSHIFT}, true, ""},
+    };
+    for (const Case& c : cases) {
+        resetInput();
+        for (int k : c.keys) {
+            key[k] = -1;  // what Allegro's handler stores for a key that is down
+        }
+        key_shifts = c.shift ? KB_SHIFT_FLAG : 0;
+        EXPECT_EQ(held(readNavInput()), c.expected)
+            << "keys " << c.keys.size() << ", shift " << c.shift << ", first "
+            << (c.keys.empty() ? 0 : c.keys[0]);
+    }
+}
+
+TEST_F(NavInputTest, Joystick) {
+    struct Case {
+        int installed;  // num_joysticks
+        int asked;      // readNavInput's argument
+        int x, y;       // -1 d1, +1 d2 on the axis
+        bool button;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, 0, 0, -1, false, "u"}, {1, 0, 0, 1, false, "d"},  {1, 0, -1, 0, false, "l"},
+        {1, 0, 1, 0, false, "r"},  {1, 0, 1, 1, false, "dr"}, {1, 0, 0, 0, true, "a"},
+        {0, 0, 0, -1, true, ""},   {1, 1, 0, -1, true, ""},   {2, 1, -1, 0, true, "la"},
+        {1, -1, 0, -1, true, ""},  {2, 0, 0, 0, false, ""},
+    };
+    for (const Case& c : cases) {
+        resetInput();
+        const int pad = c.asked >= 0 && c.asked < MAX_JOYSTICKS ? c.asked : 0;
+        plugJoystick(pad);
+        num_joysticks = c.installed;
+        JOYSTICK_AXIS_INFO* axis = joy[pad].stick[0].axis;
+        axis[0].d1 = c.x < 0;
+        axis[0].d2 = c.x > 0;
+        axis[1].d1 = c.y < 0;
+        axis[1].d2 = c.y > 0;
+        joy[pad].button[0].b = c.button;
+        EXPECT_EQ(held(readNavInput(c.asked)), c.expected)
+            << "joysticks " << c.installed << ", asked " << c.asked << ", x " << c.x << ", y "
+            << c.y << ", button " << c.button;
+    }
+}
+
+TEST_F(NavInputTest, JoystickWithoutAxesOrButtons) {
+    num_joysticks = 1;
+    joy[0].num_sticks = 1;
+    joy[0].stick[0].num_axis = 1;  // a stick of one axis: no up or down
+    joy[0].stick[0].axis[0].d2 = 1;
+    joy[0].stick[0].axis[1].d1 = 1;
+    joy[0].button[0].b = 1;  // beyond num_buttons, 0
+    EXPECT_EQ(held(readNavInput()), "r");
+}
+
+TEST_F(NavInputTest, KeysAndJoystickTogether) {
+    plugJoystick(0);
+    joy[0].stick[0].axis[1].d1 = 1;
+    key[KEY_ENTER] = -1;
+    EXPECT_EQ(held(readNavInput()), "ua");
+}
+
+// A tap that goes down and up between two readings, through Allegro's own keyboard handler.
+TEST_F(NavInputTest, TapsBetweenReadingsAreLatched) {
+    struct Case {
+        const char* what;
+        std::vector<int> taps;
+        bool shift;
+        const char* first;   // the reading after the taps
+        const char* second;  // the one after that
+    };
+    const Case cases[] = {
+        {"down", {KEY_DOWN}, false, "d", ""},
+        {"keypad up", {KEY_8_PAD}, false, "u", ""},
+        {"Tab", {KEY_TAB}, false, "n", ""},
+        {"Shift+Tab", {KEY_TAB}, true, "p", ""},
+        {"Enter", {KEY_ENTER}, false, "a", ""},
+        {"Space", {KEY_SPACE}, false, "a", ""},
+        {"two taps of one key: one press", {KEY_DOWN, KEY_DOWN}, false, "d", ""},
+        {"left and Enter", {KEY_LEFT, KEY_ENTER}, false, "la", ""},
+        {"a key that is not a control", {KEY_A}, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        KeyboardStandIn keyboard;
+        KeyLatch latch;
+        ASSERT_TRUE(latch.installed());
+        EXPECT_EQ(held(readNavInput()), "") << c.what;
+        keyboard.shift(c.shift);
+        for (int k : c.taps) {
+            keyboard.press(k);
+            keyboard.release(k);
+        }
+        keyboard.shift(false);
+        EXPECT_EQ(held(readNavInput()), c.first) << c.what;
+        EXPECT_EQ(held(readNavInput()), c.second) << c.what;
+    }
+}
+
+TEST_F(NavInputTest, WithoutLatchTapsAreLost) {
+    KeyboardStandIn keyboard;
+    keyboard.press(KEY_DOWN);
+    keyboard.release(KEY_DOWN);
+    EXPECT_EQ(held(readNavInput()), "");
+    keyboard.press(KEY_DOWN);
+    EXPECT_EQ(held(readNavInput()), "d");
+}
+
+TEST_F(NavInputTest, HeldKeysWithLatch) {
+    KeyboardStandIn keyboard;
+    KeyLatch latch;
+    keyboard.press(KEY_UP);
+    EXPECT_EQ(held(readNavInput()), "u");
+    EXPECT_EQ(held(readNavInput()), "u");
+    keyboard.shift(true);
+    keyboard.press(KEY_TAB);
+    EXPECT_EQ(held(readNavInput()), "up");
+    keyboard.shift(false);  // Tab still held, Shift let go: next
+    EXPECT_EQ(held(readNavInput()), "un");
+    keyboard.release(KEY_UP);
+    keyboard.release(KEY_TAB);
+    EXPECT_EQ(held(readNavInput()), "");
+}
+
+int hostCalls = 0;
+int hostLast = 0;
+void hostCallback(int scancode) {
+    ++hostCalls;
+    hostLast = scancode;
+}
+
+TEST_F(NavInputTest, LatchChainsToTheHostsCallbackAndRestoresIt) {
+    KeyboardStandIn keyboard;
+    hostCalls = 0;
+    keyboard_lowlevel_callback = hostCallback;
+    {
+        KeyLatch latch;
+        EXPECT_NE(keyboard_lowlevel_callback, hostCallback);
+        EXPECT_EQ(KeyLatch::current(), &latch);
+        keyboard.press(KEY_ENTER);
+        EXPECT_EQ(hostCalls, 1);
+        EXPECT_EQ(hostLast, KEY_ENTER);
+        keyboard.release(KEY_ENTER);
+        EXPECT_EQ(hostCalls, 2);
+        EXPECT_EQ(hostLast, KEY_ENTER | 0x80);
+        EXPECT_EQ(latch.take(KEY_ENTER), KeyLatch::Down);
+        EXPECT_EQ(latch.take(KEY_ENTER), 0);
+    }
+    EXPECT_EQ(keyboard_lowlevel_callback, hostCallback);
+    EXPECT_EQ(KeyLatch::current(), nullptr);
+    keyboard_lowlevel_callback = nullptr;
+}
+
+TEST_F(NavInputTest, OneLatchAtATime) {
+    KeyboardStandIn keyboard;
+    KeyLatch first;
+    void (*installed)(int) = keyboard_lowlevel_callback;
+    {
+        KeyLatch second;
+        EXPECT_FALSE(second.installed());
+        EXPECT_EQ(KeyLatch::current(), &first);
+        keyboard.press(KEY_SPACE);
+        EXPECT_EQ(second.take(KEY_SPACE), 0);
+    }
+    EXPECT_EQ(keyboard_lowlevel_callback, installed);
+    EXPECT_EQ(first.take(KEY_SPACE), KeyLatch::Down);
+}
+
+TEST_F(NavInputTest, LatchLeavesACallbackInstalledOverIt) {
+    KeyboardStandIn keyboard;
+    {
+        KeyLatch latch;
+        keyboard_lowlevel_callback = hostCallback;
+    }
+    EXPECT_EQ(keyboard_lowlevel_callback, hostCallback);
+    keyboard_lowlevel_callback = nullptr;
+}
+
+TEST_F(NavInputTest, TakeOutsideTheScancodes) {
+    KeyLatch latch;
+    const int codes[] = {-1, 0, KEY_MAX, KEY_MAX + 1, 1000};
+    for (int code : codes) {
+        EXPECT_EQ(latch.take(code), 0) << code;
+    }
+}
+
+// Allegro's input thread calls the callback while the host's thread makes and ends latches: each
+// new latch sees the keys, and none leaves a callback behind reading its memory.
+TEST_F(NavInputTest, LatchesComeAndGoWhileTheInputThreadCalls) {
+    std::atomic<bool> stop{false};
+    std::thread input([&stop] {
+        while (!stop.load()) {
+            void (*callback)(int) = keyboard_lowlevel_callback;
+            if (callback != nullptr) {
+                callback(KEY_DOWN);
+            }
+        }
+    });
+    int seen = 0;
+    for (int i = 0; i < 200; ++i) {
+        KeyLatch latch;
+        for (int spin = 0; spin < 10000000; ++spin) {
+            if (latch.take(KEY_DOWN) == KeyLatch::Down) {
+                ++seen;
+                break;
+            }
+        }
+    }
+    stop.store(true);
+    input.join();
+    EXPECT_EQ(seen, 200);
+    EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
+}
+
+}  // namespace
