@@ -168,6 +168,27 @@ TEST_F(NavInputTest, TapsBetweenReadingsAreLatched) {
     }
 }
 
+// The order in which X delivers a synthesised Shift+Tab: Shift is let go before Tab.
+TEST_F(NavInputTest, ShiftLetGoBeforeTab) {
+    KeyboardStandIn keyboard;
+    KeyLatch latch;
+    keyboard.shift(true);
+    keyboard.press(KEY_LSHIFT);
+    keyboard.press(KEY_TAB);
+    keyboard.shift(false);
+    keyboard.release(KEY_LSHIFT);
+    EXPECT_EQ(held(readNavInput()), "p");
+    keyboard.release(KEY_TAB);
+    EXPECT_EQ(held(readNavInput()), "");
+    keyboard.shift(true);
+    keyboard.press(KEY_LSHIFT);
+    keyboard.press(KEY_TAB);
+    keyboard.shift(false);
+    keyboard.release(KEY_LSHIFT);
+    keyboard.release(KEY_TAB);
+    EXPECT_EQ(held(readNavInput()), "p") << "all between two readings";
+}
+
 TEST_F(NavInputTest, WithoutLatchTapsAreLost) {
     KeyboardStandIn keyboard;
     keyboard.press(KEY_DOWN);
@@ -186,7 +207,10 @@ TEST_F(NavInputTest, HeldKeysWithLatch) {
     keyboard.shift(true);
     keyboard.press(KEY_TAB);
     EXPECT_EQ(held(readNavInput()), "up");
-    keyboard.shift(false);  // Tab still held, Shift let go: next
+    keyboard.shift(false);  // Tab still held, Shift let go first, as hands often do
+    EXPECT_EQ(held(readNavInput()), "up");
+    keyboard.release(KEY_TAB);
+    keyboard.press(KEY_TAB);  // pressed again without Shift
     EXPECT_EQ(held(readNavInput()), "un");
     keyboard.release(KEY_UP);
     keyboard.release(KEY_TAB);
@@ -216,6 +240,14 @@ TEST_F(NavInputTest, LatchChainsToTheHostsCallbackAndRestoresIt) {
         EXPECT_EQ(hostLast, KEY_ENTER | 0x80);
         EXPECT_EQ(latch.take(KEY_ENTER), KeyLatch::Down);
         EXPECT_EQ(latch.take(KEY_ENTER), 0);
+        keyboard.shift(true);
+        keyboard.press(KEY_ENTER);
+        keyboard.release(KEY_ENTER);
+        keyboard.shift(false);
+        EXPECT_EQ(latch.take(KEY_ENTER), KeyLatch::Down | KeyLatch::Shifted);
+        EXPECT_EQ(latch.take(KEY_ENTER), KeyLatch::Shifted) << "kept until the next press";
+        keyboard.press(KEY_ENTER);
+        EXPECT_EQ(latch.take(KEY_ENTER), KeyLatch::Down);
     }
     EXPECT_EQ(keyboard_lowlevel_callback, hostCallback);
     EXPECT_EQ(KeyLatch::current(), nullptr);

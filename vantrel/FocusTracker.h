@@ -152,8 +152,8 @@ VANTREL_API void drawFocus(BITMAP* dest, const Button& button, int color);
 }  // namespace vantrel
 
 #ifndef VANTREL_NO_GLOBAL_NAMES
-using vantrel::FocusTracker;
 using vantrel::drawFocus;
+using vantrel::FocusTracker;
 #endif
 
 #endif

@@ -57,14 +57,14 @@ public:
     enum : int {
         /// The key went down since the last take() for it.
         Down = 1,
-        /// Shift was held when it last went down.
+        /// Shift was held when the key last went down.
         Shifted = 2
     };
 
-    /// Whether the key with this scancode (KEY_A, KEY_ENTER...) went down since the last call for
-    /// it, as Down, with Shifted added when Shift was held as it last did; 0 when it did not go
-    /// down, for a scancode outside 1 to KEY_MAX - 1, and for a latch that is not installed.
-    /// Clears what it answers.
+    /// What the latch saw of the key with this scancode (KEY_A, KEY_ENTER...): Down if it went
+    /// down since the last call for it, which this call clears, and Shifted if Shift was held
+    /// when it last went down, kept until it goes down again. 0 for a key never pressed, for a
+    /// scancode outside 1 to KEY_MAX - 1, and for a latch that is not installed.
     int take(int scancode);
 
     /// The latch installed now, or null.

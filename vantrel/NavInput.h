@@ -45,9 +45,10 @@ struct NavInput {
 /// poll_joystick() first where the drivers need polling, as for any reading of that state.
 ///
 /// While a KeyLatch is installed, a key that went down since the last call counts as held on this
-/// call even if it is up again by now, so a tap shorter than a frame is never lost; Tab tapped
-/// with Shift counts as `previous`. Without one, `key[]` is read as it is now. Each call
-/// consumes what the latch holds: call it once a frame.
+/// call even if it is up again by now, so a tap shorter than a frame is never lost, and Tab is
+/// `previous` if Shift was held when Tab went down, even if Shift is let go first. Without one,
+/// `key[]` and `key_shifts` are read as they are now. Each call consumes what the latch holds:
+/// call it once a frame.
 VANTREL_API NavInput readNavInput(int joystick = 0);
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace vantrel {
 

@@ -15,7 +15,7 @@ namespace vantrel {
 namespace detail {
 
 struct LatchState {
-    // Per scancode: KeyLatch::Down, with Shifted, since the last take(); 0 otherwise.
+    // Per scancode: KeyLatch::Down since the last take(), and Shifted as at the last press.
     std::atomic<unsigned char> keys[KEY_MAX];
     // The callback that was installed before the latch's, called after it.
     void (*chained)(int);
@@ -93,7 +93,7 @@ int KeyLatch::take(int scancode) {
     if (!state_ || scancode <= 0 || scancode >= KEY_MAX) {
         return 0;
     }
-    return state_->keys[scancode].exchange(0);
+    return state_->keys[scancode].fetch_and(static_cast<unsigned char>(~Down));
 }
 
 KeyLatch* KeyLatch::current() {

@@ -14,18 +14,16 @@ bool held(KeyLatch* latch, int scancode) {
     return key[scancode] != 0 || tapped;
 }
 
-// Tab is `next`, or `previous` with Shift: held now, with Shift as it is now, or tapped since the
-// last reading, with Shift as it was then.
+// Tab is `next`, or `previous` with Shift: held now or, by the latch, pressed since the last
+// reading. Shift counts as it was when Tab went down, which the latch knows; without a latch, as
+// it is now. A host's Shift+Tab often lets go of Shift first.
 void readTab(KeyLatch* latch, NavInput& input) {
-    const int tapped = latch != nullptr ? latch->take(KEY_TAB) : 0;
-    bool shift = false;
-    if (key[KEY_TAB] != 0) {
-        shift = (key_shifts & KB_SHIFT_FLAG) != 0;
-    } else if ((tapped & KeyLatch::Down) != 0) {
-        shift = (tapped & KeyLatch::Shifted) != 0;
-    } else {
+    const int seen = latch != nullptr ? latch->take(KEY_TAB) : 0;
+    if (key[KEY_TAB] == 0 && (seen & KeyLatch::Down) == 0) {
         return;
     }
+    const bool shift =
+        latch != nullptr ? (seen & KeyLatch::Shifted) != 0 : (key_shifts & KB_SHIFT_FLAG) != 0;
     input.next = !shift;
     input.previous = shift;
 }
