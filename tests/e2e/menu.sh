@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: Zlib
+# Drives the title menu in a real window with real keys and the real pointer: quick taps and
+# held keys move the focus (Down, Up, Tab, Shift+Tab), Return activates on release, the pointer
+# takes the focus and clicks; the pictures show the focus ring and the pressed face where they
+# belong, and the disabled item's face.
+# Usage: menu.sh PROGRAM SCRATCH-FOLDER
+set -euo pipefail
+# Read by lib.sh.
+# shellcheck disable=SC2034
+demo=$1
+work=$2
+# shellcheck source=tests/e2e/lib.sh
+. "$(dirname "$0")/lib.sh"
+window_name="vantrel menu"
+ignore='^$'
+
+# The menu's colours (examples/menu/Looks.cpp).
+background='#101018'
+ring='#FFD200'
+normal='#283C78'
+hovered='#4664B4'
+pressed='#141E46'
+disabled='#464646'
+
+# Waits for the frame that shows this state: `shows FOCUS HOVER PRESSED`.
+shows() {
+    wait_line "shown focus=$1 hover=$2 pressed=$3"
+}
+
+# Checks the next activation the menu prints, passing over the frames it shows.
+activated() {
+    ignore='^shown '
+    expect "activated $1"
+    ignore='^$'
+}
+
+# Checks that the ring is around item N, and no ring around item M.
+ring_around() {
+    check "$((left[$1] - 2))" "$((top[$1] - 2))" "$ring" "the focus ring's corner at item $1"
+    check "$((right[$1] + 2))" "$((bottom[$1] + 2))" "$ring" "the ring's far corner at item $1"
+    check "$((left[$2] - 2))" "$((top[$2] - 2))" "$background" "no ring at item $2"
+}
+
+start_x
+start_demo
+move 600 20
+shows -1 -1 -1
+
+# Quick taps, each shorter than a frame: none lost.
+xdotool key --delay 80 Down Down
+shows 1 -1 -1
+shows 2 -1 -1
+xdotool key Tab; shows 3 -1 -1
+xdotool key shift+Tab; shows 2 -1 -1
+xdotool key --delay 80 Down Down Up
+shows 3 -1 -1
+shows 2 -1 -1
+
+still "$work/focused.png"
+picture="$work/focused.png"
+[ "$paused" = "paused frame=$(paused_value frame) focus=2 hover=-1 pressed=-1" ] ||
+    die "paused on '$paused'"
+ring_around 2 1
+check_at 2 5 5 "$normal" "the focused item's own face"
+check_at 1 5 5 "$normal" "a plain item"
+check_at 4 5 5 "$disabled" "the disabled item"
+
+# Return held: the focused item drawn pressed; let go, it is chosen.
+xdotool keydown Return
+shows 2 -1 2
+still "$work/pressed-keys.png"
+picture="$work/pressed-keys.png"
+check_at 2 5 5 "$pressed" "the item pressed with Return"
+ring_around 2 3
+xdotool keyup Return
+activated "id=2 by=keys label=Options"
+
+# A held key moves once, then repeats.
+xdotool key Up; shows 1 -1 -1
+xdotool keydown Down
+shows 2 -1 -1
+shows 3 -1 -1
+xdotool keyup Down
+
+# The pointer takes the focus; pressed, the item under it is drawn pressed; released, chosen.
+move_centre 1
+shows 1 1 -1
+down 1
+shows 1 1 1
+still "$work/pressed-mouse.png"
+picture="$work/pressed-mouse.png"
+check_at 1 5 5 "$pressed" "the item pressed with the mouse"
+ring_around 1 2
+up 1
+activated "id=1 by=mouse label=New game"
+move_centre 2
+shows 2 2 -1
+still "$work/hovered.png"
+picture="$work/hovered.png"
+check_at 2 5 5 "$hovered" "the hovered item"
+
+# Pressed, dragged off and released: nothing chosen. The disabled item takes no focus.
+down 1
+shows 2 2 2
+move 600 20
+shows 2 -1 -1
+up 1
+move_centre 4
+ignore='^shown focus=2 hover=-1 pressed=-1$'
+expect_quiet
+
+# Tab to Quit; Return ends the menu.
+xdotool key Tab; shows 3 -1 -1
+xdotool key Return
+activated "id=3 by=keys label=Quit"
+wait "$demo_pid" || die "the menu exited with status $?"
+echo "menu: as expected"
