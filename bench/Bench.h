@@ -96,11 +96,13 @@ Turn repeated(int batch, F f) {
 // Enough calls per timing that the clock's own cost does not count.
 int batchFor(int n, int perButtonGuess);
 
-// The cases' bodies. Core: polls, draw, removal, addition, memory.
+// The cases' bodies. Core: polls, draw, focus, removal, addition, memory.
 void pollIdle(benchmark::State&, const Case&, Frame, int n);
 void pollHeld(benchmark::State&, const Case&, Frame, int n);
 void pollHeldOverNone(benchmark::State&, const Case&, Frame, int n);
 void drawCase(benchmark::State&, const Case&, Frame, int n);
+void focusIdle(benchmark::State&, const Case&, Frame, int n);
+void focusMove(benchmark::State&, const Case&, Frame, int n);
 void removeCase(benchmark::State&, const Case&, Frame, int n);
 void addCase(benchmark::State&, const Case&, Frame, int n);
 void memoryCase(benchmark::State&, const Case&, Frame, int);

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include <vantrel/FocusTracker.h>
+
 #include "Bench.h"
 #include "Literal.h"
 #include "Memory.h"
@@ -60,6 +62,42 @@ void drawDepthCase(benchmark::State& state, const Case& c, Frame f, int bits) {
     drawCase(state, c, f, 256);
     dropWorlds();
     set_color_depth(32);
+}
+
+namespace {
+
+// The focus tracker against one pass of getButtonAt over the whole list (the pointer over no
+// button), in the world of N varied buttons with the middle one focused. `controls` gives the
+// controls of each call in turn.
+template <typename Controls>
+void focus(benchmark::State& state, const Case& c, Frame f, int n, int visited, Controls controls) {
+    World& w = world(n, f.w, f.h, Mix::Varied);
+    w.pointAtNothing(0);
+    FocusTracker tracker;
+    tracker.followPointer = false;
+    tracker.update(w.gui, NavInput{});
+    tracker.focus(w.middle().id);
+    long call = 0;
+    alternate(state, c,
+              {repeated(batchFor(visited, 1),
+                        [&] { return tracker.update(w.gui, controls(call++)).click; }),
+               repeated(batchFor(n, 1), [&] { return w.gui.getButtonAt(mouse_x, mouse_y); })});
+}
+
+}  // namespace
+
+void focusIdle(benchmark::State& state, const Case& c, Frame f, int n) {
+    focus(state, c, f, n, 1, [](long) { return NavInput{}; });
+}
+
+// Down and up pressed in turn, the one let go as the other goes down: every call is a move.
+void focusMove(benchmark::State& state, const Case& c, Frame f, int n) {
+    focus(state, c, f, n, n, [](long call) {
+        NavInput in{};
+        in.down = call % 2 == 0;
+        in.up = call % 2 != 0;
+        return in;
+    });
 }
 
 // Every button matches, so the whole list goes in one call.
