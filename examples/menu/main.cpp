@@ -80,12 +80,9 @@ int idOf(const Button* b) {
     return b != nullptr ? b->id : -1;
 }
 
-// Puts the frame composed in `buffer` on the screen with the pointer over it.
-void present(BITMAP* buffer) {
-    if (mouse_sprite != nullptr) {
-        draw_sprite(buffer, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
-    }
-    blit(buffer, screen, 0, 0, 0, 0, kWidth, kHeight);
+// Allegro's pointer sprite at the mouse position, the last thing drawn into a frame.
+void drawPointer(BITMAP* dest) {
+    draw_sprite(dest, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
 }
 
 // Says what was chosen; false when it was Quit.
@@ -113,9 +110,10 @@ struct Menu {
     // One frame, the recipe: read the controls, give every button the face of its state, draw,
     // present, act. Answers what the frame shows; `running` turns false on Quit.
     Shown frame(bool& running) {
+        // recipe: begin
         poll_joystick();
-        const ClickResult chosen = focus.update(gui, readNavInput());
-        const ClickResult clicked = clicks.update(gui);
+        const ClickResult chosen = focus.update(gui, readNavInput());  // keys and joystick
+        const ClickResult clicked = clicks.update(gui);                // the mouse
 
         const Button* hovered = gui.getButtonAt(mouse_x, mouse_y);
         const Button* focused = focus.focused(gui);
@@ -127,14 +125,16 @@ struct Menu {
                                             : looks.normal;
         }
         clear_to_color(gui.target, looks.background);
-        textout_centre_ex(gui.target, font, "VANTREL", kWidth / 2, 110, looks.text, -1);
+        textout_centre_ex(gui.target, font, "VANTREL", SCREEN_W / 2, 110, looks.text, -1);
         gui.drawButtons();
         if (focused != nullptr) {
             drawFocus(gui.target, *focused, looks.focusRing);
         }
-        present(gui.target);
+        drawPointer(gui.target);
+        blit(gui.target, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 
         running = act(gui, chosen, "keys") && act(gui, clicked, "mouse");
+        // recipe: end
         return Shown{idOf(focused), idOf(hovered), idOf(pressed)};
     }
 };
