@@ -5,11 +5,13 @@
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
- * functions are declared `extern "C"` and compile as C99, C11 and C++.
+ * functions are declared `extern "C"` and compile as C99, C11 and C++. The navigation functions
+ * are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
- *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker. A button handle stays valid until
- *   that button is removed or its manager destroyed.
+ *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
+ *   vantrel::FocusTracker, `VANTREL_KEY_LATCH` a vantrel::KeyLatch. A button handle stays valid
+ * until that button is removed or its manager destroyed.
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
  *   what it writes through its pointers to 0. Output pointers may be NULL.
@@ -173,6 +175,83 @@ VANTREL_API void vantrel_destroy_clicks(VANTREL_CLICKS* clicks);
  *  clicks, or -1; sets `*click` to its click kind, or 0 when there is no click
  *  (ClickTracker::update). Call it once a frame. */
 VANTREL_API int vantrel_update_clicks(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui, int* click);
+
+/** The navigation controls of one frame, 1 while held and 0 otherwise (vantrel::NavInput). */
+typedef struct VANTREL_NAV {
+    /** Move the focus up. */
+    int up;
+    /** Move the focus down. */
+    int down;
+    /** Move the focus left. */
+    int left;
+    /** Move the focus right. */
+    int right;
+    /** Move the focus to the next button in list order. */
+    int next;
+    /** Move the focus to the previous button in list order. */
+    int previous;
+    /** Activate the focused button (it is chosen when this is let go). */
+    int activate;
+} VANTREL_NAV;
+/** The focused button moved with keys or a joystick: a vantrel::FocusTracker. */
+typedef struct VANTREL_FOCUS VANTREL_FOCUS;
+/** Keeps key taps that fall between two frames: a vantrel::KeyLatch. */
+typedef struct VANTREL_KEY_LATCH VANTREL_KEY_LATCH;
+
+/** Fills `*nav` from Allegro's keyboard and joystick `joystick` (readNavInput), with the taps
+ *  that the installed key latch kept. */
+VANTREL_API void vantrel_read_nav(VANTREL_NAV* nav, int joystick);
+
+/** Installs a key latch as Allegro's keyboard_lowlevel_callback, chaining to the one there
+ *  (KeyLatch()); NULL when out of memory. Another latch installed already: the new one installs
+ *  nothing. */
+VANTREL_API VANTREL_KEY_LATCH* vantrel_create_key_latch(void);
+/** Uninstalls the latch, putting back the callback it found, and destroys it. */
+VANTREL_API void vantrel_destroy_key_latch(VANTREL_KEY_LATCH* latch);
+/** Whether this latch is the one installed (KeyLatch::installed). */
+VANTREL_API int vantrel_is_key_latch_installed(const VANTREL_KEY_LATCH* latch);
+/** What the latch saw of the key `scancode`: 1 if it went down since the last call for it,
+ *  plus 2 if Shift was held when it last went down (KeyLatch::take). */
+VANTREL_API int vantrel_take_key(VANTREL_KEY_LATCH* latch, int scancode);
+
+/** A focus tracker with nothing focused that has seen no frame yet (FocusTracker()); NULL when
+ *  out of memory. */
+VANTREL_API VANTREL_FOCUS* vantrel_create_focus(void);
+/** Destroys the tracker. */
+VANTREL_API void vantrel_destroy_focus(VANTREL_FOCUS* focus);
+/** Moves the focus by this frame's controls (and a moving pointer) and returns the identifier of
+ *  the button that this frame's release of `activate` chooses, or -1; sets `*click` to 1 for a
+ *  choice, 0 otherwise (FocusTracker::update). A NULL `nav` is a frame with nothing held. Call
+ *  it once a frame. */
+VANTREL_API int vantrel_update_focus(VANTREL_FOCUS* focus, const VANTREL_GUI* gui,
+                                     const VANTREL_NAV* nav, int* click);
+/** The focused button, or NULL when nothing is focused or the focused button is gone, hidden or
+ *  disabled (FocusTracker::focused). */
+VANTREL_API VANTREL_BUTTON* vantrel_get_focused_button(const VANTREL_FOCUS* focus,
+                                                       const VANTREL_GUI* gui);
+/** Focuses the first visible and enabled button whose identifier is `id` (FocusTracker::focus). */
+VANTREL_API void vantrel_focus_button(VANTREL_FOCUS* focus, int id);
+/** Focuses nothing (FocusTracker::clear). */
+VANTREL_API void vantrel_clear_focus(VANTREL_FOCUS* focus);
+/** Whether `activate` is held with a button armed by it (FocusTracker::activating). */
+VANTREL_API int vantrel_is_focus_activating(const VANTREL_FOCUS* focus);
+/** Frames a held direction waits before it repeats, and frames between repeats; 0 or less turns
+ *  repeating off (FocusTracker::repeatDelay, repeatInterval). */
+VANTREL_API void vantrel_set_focus_repeat(VANTREL_FOCUS* focus, int delay, int interval);
+/** The repeat's delay and interval, in frames (FocusTracker::repeatDelay, repeatInterval). */
+VANTREL_API void vantrel_get_focus_repeat(const VANTREL_FOCUS* focus, int* delay, int* interval);
+/** Whether a moving pointer gives the focus to the button it is over
+ *  (FocusTracker::followPointer). */
+VANTREL_API void vantrel_set_focus_follows_pointer(VANTREL_FOCUS* focus, int follow);
+/** Whether a moving pointer gives the focus to the button it is over
+ *  (FocusTracker::followPointer). */
+VANTREL_API int vantrel_does_focus_follow_pointer(const VANTREL_FOCUS* focus);
+/** Draws the focus ring one pixel wide, two pixels outside the button's box (drawFocus). */
+VANTREL_API void vantrel_draw_focus(struct BITMAP* dest, const VANTREL_BUTTON* b, int color);
+/** The button a mouse press holds down while the pointer is over it, the one to draw pushed in,
+ *  or NULL (ClickTracker::pressed). */
+VANTREL_API VANTREL_BUTTON* vantrel_get_pressed_button(const VANTREL_CLICKS* clicks,
+                                                       const VANTREL_GUI* gui);
 
 /** The version of the library actually loaded, "MAJOR.MINOR.PATCH"; VANTREL_VERSION_STRING is
  *  that of the headers. */

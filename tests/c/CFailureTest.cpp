@@ -92,6 +92,23 @@ TEST(CNullHandles, AnswerNothing) {
              return std::intptr_t{out | out2};
          },
          0, 0},
+        {"is_key_latch_installed",
+         [] { return std::intptr_t{vantrel_is_key_latch_installed(nullptr)}; }, 0},
+        {"take_key", [] { return std::intptr_t{vantrel_take_key(nullptr, 1)}; }, 0},
+        {"update_focus",
+         [&] { return std::intptr_t{vantrel_update_focus(nullptr, gui, nullptr, &out)}; }, -1, 0},
+        {"get_focused_button", [&] { return value(vantrel_get_focused_button(nullptr, gui)); }, 0},
+        {"is_focus_activating", [] { return std::intptr_t{vantrel_is_focus_activating(nullptr)}; },
+         0},
+        {"get_focus_repeat",
+         [&] {
+             vantrel_get_focus_repeat(nullptr, &out, &out2);
+             return std::intptr_t{out | out2};
+         },
+         0, 0},
+        {"does_focus_follow_pointer",
+         [] { return std::intptr_t{vantrel_does_focus_follow_pointer(nullptr)}; }, 0},
+        {"get_pressed_button", [&] { return value(vantrel_get_pressed_button(nullptr, gui)); }, 0},
     };
     setMouse(1, 1, kLeft);
     for (const Case& c : cases) {
@@ -118,9 +135,23 @@ TEST(CNullHandles, AnswerNothing) {
     vantrel_move_button(nullptr, 1, 1);
     vantrel_resize_button(nullptr, 1, 1);
     vantrel_draw_button(nullptr, b.get());
+    vantrel_read_nav(nullptr, 0);
+    vantrel_destroy_key_latch(nullptr);
+    vantrel_destroy_focus(nullptr);
+    vantrel_focus_button(nullptr, 1);
+    vantrel_clear_focus(nullptr);
+    vantrel_set_focus_repeat(nullptr, 1, 1);
+    vantrel_set_focus_follows_pointer(nullptr, 0);
+    vantrel_draw_focus(b.get(), nullptr, 1);
+    vantrel_draw_focus(nullptr, button, 1);
     VANTREL_CLICKS* clicks = vantrel_create_clicks();
     EXPECT_EQ(vantrel_update_clicks(clicks, nullptr, nullptr), -1);
+    EXPECT_EQ(vantrel_get_pressed_button(clicks, nullptr), nullptr);
     vantrel_destroy_clicks(clicks);
+    VANTREL_FOCUS* focus = vantrel_create_focus();
+    EXPECT_EQ(vantrel_update_focus(focus, nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(vantrel_get_focused_button(focus, nullptr), nullptr);
+    vantrel_destroy_focus(focus);
     setMouse(0, 0, 0);
 
     EXPECT_EQ(vantrel_count_buttons(gui), 1);
@@ -176,6 +207,22 @@ TEST(COutOfMemory, EachAllocationInTurn) {
              VANTREL_CLICKS* made = vantrel_create_clicks();
              vantrel_destroy_clicks(made);
              return made != nullptr;
+         },
+         listOfOne},
+        {"create_focus",
+         [](VANTREL_GUI*) {
+             VANTREL_FOCUS* made = vantrel_create_focus();
+             vantrel_destroy_focus(made);
+             return made != nullptr;
+         },
+         listOfOne},
+        {"create_key_latch",
+         [](VANTREL_GUI*) {
+             VANTREL_KEY_LATCH* made = vantrel_create_key_latch();
+             const bool installed = vantrel_is_key_latch_installed(made) != 0;
+             vantrel_destroy_key_latch(made);
+             EXPECT_EQ(keyboard_lowlevel_callback, nullptr) << "the callback put back";
+             return made != nullptr && installed;
          },
          listOfOne},
         {"add_button",

@@ -6,7 +6,9 @@
 
 #include <vantrel/Button.h>
 #include <vantrel/ClickTracker.h>
+#include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/KeyLatch.h>
 #include <vantrel/vantrel.h>
 
 namespace vantrel {
@@ -28,6 +30,22 @@ inline ClickTracker* cxx(VANTREL_CLICKS* clicks) {
     return reinterpret_cast<ClickTracker*>(clicks);
 }
 
+inline const ClickTracker* cxx(const VANTREL_CLICKS* clicks) {
+    return reinterpret_cast<const ClickTracker*>(clicks);
+}
+inline FocusTracker* cxx(VANTREL_FOCUS* focus) {
+    return reinterpret_cast<FocusTracker*>(focus);
+}
+inline const FocusTracker* cxx(const VANTREL_FOCUS* focus) {
+    return reinterpret_cast<const FocusTracker*>(focus);
+}
+inline KeyLatch* cxx(VANTREL_KEY_LATCH* latch) {
+    return reinterpret_cast<KeyLatch*>(latch);
+}
+inline const KeyLatch* cxx(const VANTREL_KEY_LATCH* latch) {
+    return reinterpret_cast<const KeyLatch*>(latch);
+}
+
 inline VANTREL_GUI* handle(GuiManager* gui) {
     return reinterpret_cast<VANTREL_GUI*>(gui);
 }
@@ -36,6 +54,12 @@ inline VANTREL_BUTTON* handle(Button* b) {
 }
 inline VANTREL_CLICKS* handle(ClickTracker* clicks) {
     return reinterpret_cast<VANTREL_CLICKS*>(clicks);
+}
+inline VANTREL_FOCUS* handle(FocusTracker* focus) {
+    return reinterpret_cast<VANTREL_FOCUS*>(focus);
+}
+inline VANTREL_KEY_LATCH* handle(KeyLatch* latch) {
+    return reinterpret_cast<VANTREL_KEY_LATCH*>(latch);
 }
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: Zlib
+// The navigation functions of the C interface on their main paths: each answers what the C++
+// operation behind it answers, driven alike.
+#include <vantrel/ClickTracker.h>
+#include <vantrel/FocusTracker.h>
+#include <vantrel/KeyLatch.h>
+#include <vantrel/NavInput.h>
+#include <vantrel/vantrel.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Fixtures.h"
+#include "support/Keyboard.h"
+
+using namespace testing_support;
+
+namespace {
+
+GuiManager& cxx(VANTREL_GUI* gui) {
+    return *reinterpret_cast<GuiManager*>(gui);
+}
+
+class CFocus : public MouseTest {
+protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        resetInput();
+        target_ = makeBitmap(64, 80);
+        gui_ = vantrel_create_gui(target_.get());
+        ASSERT_NE(gui_, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_NE(vantrel_add_sized_button(gui_, i + 1, 10, 10 + 20 * i, 30, 10, nullptr),
+                      nullptr);
+        }
+    }
+    void TearDown() override {
+        vantrel_destroy_gui(gui_);
+        resetInput();
+        MouseTest::TearDown();
+    }
+
+    BitmapPtr target_;
+    VANTREL_GUI* gui_ = nullptr;
+};
+
+// Frames of controls, the pointer and the buttons, fed to a C tracker and a C++ one alike.
+TEST_F(CFocus, UpdateFocusAsTheTracker) {
+    struct Frame {
+        const char* held;  // initials: u d l r n p a
+        int x, y;          // the pointer
+        bool hideSecond;
+    };
+    const std::vector<Frame> frames = {
+        {"", 0, 0, false},   {"d", 0, 0, false},  {"", 0, 0, false},   {"d", 0, 0, false},
+        {"dd", 0, 0, false}, {"a", 0, 0, false},  {"ad", 0, 0, false}, {"", 0, 0, false},
+        {"n", 0, 0, false},  {"", 0, 0, false},   {"p", 0, 0, false},  {"a", 0, 0, false},
+        {"a", 0, 0, true},   {"", 0, 0, true},    {"", 20, 52, true},  {"a", 20, 52, false},
+        {"", 20, 52, false}, {"u", 20, 52, false}};
+    VANTREL_FOCUS* focus = vantrel_create_focus();
+    ASSERT_NE(focus, nullptr);
+    vantrel_set_focus_repeat(focus, 2, 1);
+    FocusTracker twin;
+    twin.repeatDelay = 2;
+    twin.repeatInterval = 1;
+    int n = 0, chosen = 0;
+    for (const Frame& f : frames) {
+        const std::string held = f.held;
+        const auto has = [&](char c) { return held.find(c) != std::string::npos ? 1 : 0; };
+        const VANTREL_NAV nav = {has('u'), has('d'), has('l'), has('r'),
+                                 has('n'), has('p'), has('a')};
+        const NavInput in = {nav.up != 0,   nav.down != 0,     nav.left != 0,    nav.right != 0,
+                             nav.next != 0, nav.previous != 0, nav.activate != 0};
+        vantrel_set_button_visible(vantrel_get_button(gui_, 1), f.hideSecond ? 0 : 1);
+        setMouse(f.x, f.y, 0);
+        int click = 7;
+        const int id = vantrel_update_focus(focus, gui_, &nav, &click);
+        const ClickResult expected = twin.update(cxx(gui_), in);
+        EXPECT_EQ(id, expected.id) << "frame " << n;
+        EXPECT_EQ(click, expected.click) << "frame " << n;
+        EXPECT_EQ(reinterpret_cast<const Button*>(vantrel_get_focused_button(focus, gui_)),
+                  twin.focused(cxx(gui_)))
+            << "frame " << n;
+        EXPECT_EQ(vantrel_is_focus_activating(focus), twin.activating() ? 1 : 0) << "frame " << n;
+        chosen += expected.click;
+        ++n;
+    }
+    EXPECT_EQ(chosen, 2) << "the frames choose a button twice";
+    vantrel_destroy_focus(focus);
+}
+
+TEST_F(CFocus, Settings) {
+    VANTREL_FOCUS* focus = vantrel_create_focus();
+    int delay = 0, interval = 0;
+    vantrel_get_focus_repeat(focus, &delay, &interval);
+    EXPECT_EQ(delay, FocusTracker().repeatDelay);
+    EXPECT_EQ(interval, FocusTracker().repeatInterval);
+    vantrel_set_focus_repeat(focus, 5, 2);
+    vantrel_get_focus_repeat(focus, &delay, &interval);
+    EXPECT_EQ(delay, 5);
+    EXPECT_EQ(interval, 2);
+    vantrel_get_focus_repeat(focus, nullptr, nullptr);
+    EXPECT_EQ(vantrel_does_focus_follow_pointer(focus), 1);
+    vantrel_set_focus_follows_pointer(focus, 0);
+    EXPECT_EQ(vantrel_does_focus_follow_pointer(focus), 0);
+    vantrel_set_focus_follows_pointer(focus, 5);
+    EXPECT_EQ(vantrel_does_focus_follow_pointer(focus), 1);
+
+    vantrel_focus_button(focus, 3);
+    EXPECT_EQ(vantrel_get_focused_button(focus, gui_), vantrel_get_button(gui_, 2));
+    vantrel_clear_focus(focus);
+    EXPECT_EQ(vantrel_get_focused_button(focus, gui_), nullptr);
+    EXPECT_EQ(vantrel_update_focus(focus, gui_, nullptr, nullptr), -1) << "no controls: none held";
+    vantrel_destroy_focus(focus);
+}
+
+TEST_F(CFocus, ReadNavAsReadNavInput) {
+    const int keys[] = {KEY_UP, KEY_2_PAD, KEY_LEFT, KEY_RIGHT, KEY_TAB, KEY_SPACE};
+    for (int k : keys) {
+        for (bool shift : {false, true}) {
+            resetInput();
+            key[k] = -1;
+            key_shifts = shift ? KB_SHIFT_FLAG : 0;
+            VANTREL_NAV nav = {7, 7, 7, 7, 7, 7, 7};
+            vantrel_read_nav(&nav, 0);
+            const NavInput in = readNavInput(0);
+            const int expected[] = {in.up,   in.down,     in.left,    in.right,
+                                    in.next, in.previous, in.activate};
+            const int got[] = {nav.up,   nav.down,     nav.left,    nav.right,
+                               nav.next, nav.previous, nav.activate};
+            for (int i = 0; i < 7; ++i) {
+                EXPECT_EQ(got[i], expected[i]) << "key " << k << ", shift " << shift << ", " << i;
+            }
+        }
+    }
+    num_joysticks = 1;
+    joy[0].num_sticks = 1;
+    joy[0].stick[0].num_axis = 2;
+    joy[0].stick[0].axis[1].d2 = 1;
+    VANTREL_NAV nav = {};
+    vantrel_read_nav(&nav, 0);
+    EXPECT_EQ(nav.down, 1);
+    vantrel_read_nav(&nav, 1);
+    EXPECT_EQ(nav.down, 0);
+}
+
+TEST_F(CFocus, KeyLatch) {
+    KeyboardStandIn keyboard;
+    VANTREL_KEY_LATCH* latch = vantrel_create_key_latch();
+    ASSERT_NE(latch, nullptr);
+    EXPECT_EQ(vantrel_is_key_latch_installed(latch), 1);
+    VANTREL_KEY_LATCH* second = vantrel_create_key_latch();
+    EXPECT_EQ(vantrel_is_key_latch_installed(second), 0);
+    vantrel_destroy_key_latch(second);
+    keyboard.press(KEY_DOWN);
+    keyboard.release(KEY_DOWN);
+    VANTREL_NAV nav = {};
+    vantrel_read_nav(&nav, 0);
+    EXPECT_EQ(nav.down, 1) << "the tap between two frames";
+    keyboard.shift(true);
+    keyboard.press(KEY_A);
+    keyboard.shift(false);
+    EXPECT_EQ(vantrel_take_key(latch, KEY_A), KeyLatch::Down | KeyLatch::Shifted);
+    EXPECT_EQ(vantrel_take_key(latch, KEY_B), 0);
+    vantrel_destroy_key_latch(latch);
+    EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
+}
+
+TEST_F(CFocus, DrawFocusAsDrawFocus) {
+    BitmapPtr expected = copyOf(target_.get());
+    VANTREL_BUTTON* b = vantrel_get_button(gui_, 1);
+    vantrel_draw_focus(target_.get(), b, makecol(255, 200, 0));
+    drawFocus(expected.get(), *reinterpret_cast<Button*>(b), makecol(255, 200, 0));
+    EXPECT_EQ(differences(target_.get(), expected.get()), "");
+    EXPECT_NE(getpixel(target_.get(), 8, 28), 0);
+}
+
+TEST_F(CFocus, PressedButtonAsPressed) {
+    VANTREL_CLICKS* clicks = vantrel_create_clicks();
+    ASSERT_NE(clicks, nullptr);
+    const struct {
+        int x, y, bits;
+        int pressed;  // position in the list, -1 for none
+    } steps[] = {{20, 15, 0, -1},     {20, 15, kLeft, -1}, {20, 15, kLeft, 0},
+                 {60, 70, kLeft, -1}, {20, 15, kLeft, 0},  {20, 15, 0, -1}};
+    for (const auto& s : steps) {
+        setMouse(s.x, s.y, s.bits);
+        EXPECT_EQ(vantrel_get_pressed_button(clicks, gui_),
+                  s.pressed < 0 ? nullptr : vantrel_get_button(gui_, s.pressed));
+        vantrel_update_clicks(clicks, gui_, nullptr);
+    }
+    vantrel_destroy_clicks(clicks);
+}
+
+}  // namespace
