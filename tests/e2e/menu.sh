@@ -6,12 +6,8 @@
 # belong, and the disabled item's face.
 # Usage: menu.sh PROGRAM SCRATCH-FOLDER
 set -euo pipefail
-# Read by lib.sh.
-# shellcheck disable=SC2034
-demo=$1
-work=$2
 # shellcheck source=tests/e2e/lib.sh
-. "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/lib.sh" "$1" "$2"
 window_name="vantrel menu"
 ignore='^$'
 
@@ -43,7 +39,7 @@ ring_around() {
 }
 
 start_x
-start_demo
+start_demo --frames 0
 move 600 20
 shows -1 -1 -1
 
