@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <thread>
@@ -124,6 +126,30 @@ TEST(DrawnRows, DrawingFromAnotherThreadOrAfterSettlingIsLate) {
     }
     EXPECT_EQ(getpixel(target.get(), 1, 4), 9);
     EXPECT_EQ(getpixel(target.get(), 1, 6), 9);
+}
+
+// While watched, acquiring the bitmap holds it for one thread, as often as that thread likes;
+// another thread's acquire_bitmap() waits until it is released as often.
+TEST(DrawnRows, AcquiringTheBitmapHoldsOtherThreadsOff) {
+    useDepth(32);
+    BitmapPtr target = makeBitmap(20, 16);
+    DrawnRows drawn(target.get());
+    std::atomic<bool> acquired{false};
+    acquire_bitmap(target.get());
+    acquire_bitmap(target.get());
+    std::thread other([&] {
+        acquire_bitmap(target.get());
+        acquired = true;
+        release_bitmap(target.get());
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(acquired);
+    release_bitmap(target.get());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(acquired) << "still acquired once";
+    release_bitmap(target.get());
+    other.join();
+    EXPECT_TRUE(acquired);
 }
 
 // While one watch is on, another, and one over a bitmap too tall to tell its rows apart, mark

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/Fixtures.h"
+#include "support/OwnFont.h"
 
 using namespace testing_support;
 
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, FrameTest, testing::Values(8, 15, 16, 24, 32),
 // buffer and the screen are laid out: equal, larger or smaller, sub-bitmaps, a clipped screen, a
 // screen that does not clip, a buffer of another depth, a buffer whose clipping keeps part of its
 // old picture; and whatever the buttons draw in the mask colour, from nothing to an outline, a
-// label, or a label in the font's own colours.
+// label, or a label in the font's own colours; and a label drawn by a font renderer of the host's
+// own, which writes past Allegro's drawing functions, below its button.
 class PresentTest : public testing::TestWithParam<int> {};
 
 TEST_P(PresentTest, PixelsAreThoseOfDrawSprite) {
@@ -135,15 +137,17 @@ TEST_P(PresentTest, PixelsAreThoseOfDrawSprite) {
         {"clipped buffer", 40, 30, false, false, {0, 0, 0, 0}, false, 0, true},
     };
     // What the buttons draw in the mask colour.
-    enum class Mask { None, Outline, Label, FontColours };
-    const Mask masks[] = {Mask::None, Mask::Outline, Mask::Label, Mask::FontColours};
+    enum class Mask { None, Outline, Label, FontColours, OwnRenderer };
+    const Mask masks[] = {Mask::None, Mask::Outline, Mask::Label, Mask::FontColours,
+                          Mask::OwnRenderer};
     for (const Layout& l : layouts) {
         if (l.bufferDepth != 0 && (l.bufferDepth == GetParam() || GetParam() == 8)) {
             continue;
         }
         for (const Mask mask : masks) {
             const char* const drawn[] = {"nothing", "an outline", "a label",
-                                         "a label in the font's colours"};
+                                         "a label in the font's colours",
+                                         "nothing, a label by the host's renderer"};
             const std::string what = std::string(l.what) + ", drawing in the mask colour " +
                                      drawn[static_cast<int>(mask)];
             // Two identical screens: one for draw_ex, one for draw_sprite.
@@ -192,6 +196,7 @@ TEST_P(PresentTest, PixelsAreThoseOfDrawSprite) {
                                             : mask == Mask::FontColours ? -1
                                                                         : makecol(9, 9, 9);
             gui.addButton(4, 0, l.h - 2, l.w - 1, 1, nullptr);
+            std::unique_ptr<OwnFont> ownFont(mask == Mask::OwnRenderer ? new OwnFont : nullptr);
             {
                 const ScreenStandIn standIn(screens[0]);
                 gui.draw_ex();

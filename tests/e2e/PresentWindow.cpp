@@ -15,8 +15,6 @@
 #include <vantrel/GuiManager.h>
 
 #include <allegro.h>
-// FONT_VTABLE, the table through which a host gives a font a renderer of its own.
-#include <allegro/internal/aintern.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "support/OwnFont.h"
 #include "support/RealPointer.h"
 
 namespace {
@@ -54,58 +53,6 @@ int differences(BITMAP* a, BITMAP* b) {
     }
     return n;
 }
-
-// A renderer of the host's own that writes its pixels straight into the bitmap's rows, past
-// Allegro's drawing functions, in a box taller than the button it labels.
-const int kOwnFontHeight = 30;
-
-int ownFontHeight(const FONT*) {
-    return kOwnFontHeight;
-}
-
-void ownRender(const FONT* f, const char* text, int fg, int, BITMAP* b, int x, int y) {
-    const int right = std::min(b->cr, x + text_length(f, text));
-    const int bottom = std::min(b->cb, y + kOwnFontHeight);
-    for (int row = std::max(b->ct, y); row < bottom; ++row) {
-        for (int column = std::max(b->cl, x); column < right; ++column) {
-            switch (bitmap_color_depth(b)) {
-                case 8:
-                    _putpixel(b, column, row, fg);
-                    break;
-                case 15:
-                    _putpixel15(b, column, row, fg);
-                    break;
-                case 16:
-                    _putpixel16(b, column, row, fg);
-                    break;
-                case 24:
-                    _putpixel24(b, column, row, fg);
-                    break;
-                default:
-                    _putpixel32(b, column, row, fg);
-            }
-        }
-    }
-}
-
-// Allegro's font with the renderer above, in place of `font` for as long as it lives.
-class OwnFont {
-public:
-    OwnFont() : saved_(font), copy_(*font), table_(*font->vtable) {
-        table_.render = ownRender;
-        table_.font_height = ownFontHeight;
-        copy_.vtable = &table_;
-        font = &copy_;
-    }
-    ~OwnFont() { font = saved_; }
-    OwnFont(const OwnFont&) = delete;
-    OwnFont& operator=(const OwnFont&) = delete;
-
-private:
-    FONT* saved_;
-    FONT copy_;
-    FONT_VTABLE table_;
-};
 
 struct Layout {
     const char* what;
@@ -148,7 +95,8 @@ int compare(const Layout& l, BITMAP* face) {
     if (l.clipBuffer) {
         set_clip_rect(buffer, 15, 25, l.bufferW - 30, l.bufferH - 12);
     }
-    std::unique_ptr<OwnFont> ownFont(l.ownFont ? new OwnFont : nullptr);
+    std::unique_ptr<testing_support::OwnFont> ownFont(l.ownFont ? new testing_support::OwnFont
+                                                                : nullptr);
     vantrel::GuiManager gui(buffer);
     gui.addButton(1, 20, 20, face);
     gui.addButton(2, 120, 30, 60, 20, nullptr);
