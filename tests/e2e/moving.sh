@@ -12,13 +12,17 @@ frames=${3:-600}
 . "$(dirname "$0")/lib.sh" "$program" "$2"
 
 start_x
-# Round and round inside the window, one step every 4 ms.
+# Round and round inside the window, one step every 4 ms. One xdotool (one connection to the X
+# server) makes a whole round: a new connection for every step would keep the server's queue of
+# waiting connections so full that Allegro's own XOpenDisplay in allegro_init() can be refused
+# under load, and Allegro then starts without its X drivers.
+round=()
+for step in $(seq 0 5 300); do
+    round+=(mousemove "$((10 + step))" "$((20 + step * 2 / 3))" sleep 0.004)
+done
 (
     while :; do
-        for step in $(seq 0 5 300); do
-            xdotool mousemove "$((10 + step))" "$((20 + step * 2 / 3))" 2>/dev/null || true
-            sleep 0.004
-        done
+        xdotool "${round[@]}" 2>/dev/null || true
     done
 ) &
 pids+=("$!")
