@@ -9,7 +9,8 @@
 # anyway).
 # Usage: check-readme.sh SOURCE-DIR SCRATCH-DIR [BLOCK...]
 # The blocks default to the private prefix: user use run use-c run-c uninstall. As root, `root
-# use run use-c run-c uninstall` installs into /usr/local and removes it again.
+# use run use-c run-c uninstall` installs into /usr/local and removes it again. `docs-missing`, on
+# a machine without Doxygen, checks that the docs target fails and says what it needs.
 set -euo pipefail
 source=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -58,6 +59,17 @@ cmake() {
 }
 EOF
     for name in "${blocks[@]}"; do
+        # Not a block: on a machine without Doxygen, the docs target fails and says so.
+        if [ "$name" = docs-missing ]; then
+            cat <<'EOF'
+if cmake --build build --target docs >docs-missing.log 2>&1; then
+    echo "the docs target succeeded without Doxygen"
+    exit 1
+fi
+grep "needs Doxygen" docs-missing.log || { cat docs-missing.log; exit 1; }
+EOF
+            continue
+        fi
         if [ "$name" = run ] || [ "$name" = run-c ]; then
             program=app${name#run}
             block "$name" | grep -qx "\./$program .*" || {
