@@ -38,6 +38,11 @@ VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-b
     doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang libclang-rt-14-dev libsm-dev
     libice-dev)
 
+# What building Allegro 4.2.3 from source needs (tests/allegro42/run).
+# shellcheck disable=SC2034
+VANTREL_ALLEGRO42_DEPS=(autoconf make gcc libx11-dev libxext-dev libxcursor-dev libxpm-dev
+    libxxf86vm-dev)
+
 # The project's source tree.
 VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -43,15 +43,30 @@ function(_vantrel_allegro_from_config)
     if(NOT VANTREL_ALLEGRO_CONFIG)
         return()
     endif()
-    execute_process(COMMAND ${VANTREL_ALLEGRO_CONFIG} --cflags OUTPUT_VARIABLE cflags
-        RESULT_VARIABLE cflags_failed OUTPUT_STRIP_TRAILING_WHITESPACE)
-    execute_process(COMMAND ${VANTREL_ALLEGRO_CONFIG} --libs OUTPUT_VARIABLE libs
-        RESULT_VARIABLE libs_failed OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(cflags_failed OR libs_failed)
-        return()
+    foreach(question cflags libs version)
+        execute_process(COMMAND ${VANTREL_ALLEGRO_CONFIG} --${question}
+            OUTPUT_VARIABLE ${question} RESULT_VARIABLE failed OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(failed)
+            return()
+        endif()
+    endforeach()
+    _vantrel_allegro_compile_flags("${cflags}")
+    # Allegro 4.2's headers define their inline functions the GNU89 way (extern __inline__): a C
+    # compiler reading them as C99 emits each function in every file that includes allegro.h,
+    # and linking two such files fails on the duplicates.
+    if(version VERSION_LESS 4.3)
+        list(APPEND options "$<$<COMPILE_LANGUAGE:C>:-fgnu89-inline>")
     endif()
+    _vantrel_allegro_link_flags("${libs}")
+    add_library(PkgConfig::vantrel_allegro4 INTERFACE IMPORTED)
+    set_target_properties(PkgConfig::vantrel_allegro4 PROPERTIES
+        INTERFACE_INCLUDE_DIRECTORIES "${includes}" INTERFACE_COMPILE_OPTIONS "${options}"
+        INTERFACE_LINK_LIBRARIES "${linked}" INTERFACE_LINK_OPTIONS "${link_options}")
+endfunction()
+
+# Sets includes (the -I folders) and options (the other flags) in the caller from CFLAGS.
+function(_vantrel_allegro_compile_flags cflags)
     separate_arguments(cflags UNIX_COMMAND "${cflags}")
-    separate_arguments(libs UNIX_COMMAND "${libs}")
     set(includes "")
     set(options "")
     foreach(flag IN LISTS cflags)
@@ -61,6 +76,14 @@ function(_vantrel_allegro_from_config)
             list(APPEND options "${flag}")
         endif()
     endforeach()
+    set(includes "${includes}" PARENT_SCOPE)
+    set(options "${options}" PARENT_SCOPE)
+endfunction()
+
+# Sets linked (each -l library, by its full path where it lies in a -L folder) and link_options
+# (the flags other than -l and -L) in the caller from LIBS.
+function(_vantrel_allegro_link_flags libs)
+    separate_arguments(libs UNIX_COMMAND "${libs}")
     set(folders "")
     foreach(flag IN LISTS libs)
         if(flag MATCHES "^-L(.+)")
@@ -72,33 +95,19 @@ function(_vantrel_allegro_from_config)
     foreach(flag IN LISTS libs)
         if(flag MATCHES "^-l(.+)")
             set(name "${CMAKE_MATCH_1}")
-            set(path "")
+            set(path "${name}")
             foreach(folder IN LISTS folders)
                 foreach(file lib${name}.so lib${name}.a)
-                    if(NOT path AND EXISTS "${folder}/${file}")
+                    if(path STREQUAL name AND EXISTS "${folder}/${file}")
                         set(path "${folder}/${file}")
                     endif()
                 endforeach()
             endforeach()
-            if(path)
-                list(APPEND linked "${path}")
-            else()
-                list(APPEND linked "${name}")
-            endif()
+            list(APPEND linked "${path}")
         elseif(NOT flag MATCHES "^-L")
             list(APPEND link_options "${flag}")
         endif()
     endforeach()
-    # Allegro 4.2's headers define their inline functions the GNU89 way (extern __inline__): a C
-    # compiler reading them as C99 emits each function in every file that includes allegro.h,
-    # and linking two such files fails on the duplicates.
-    execute_process(COMMAND ${VANTREL_ALLEGRO_CONFIG} --version OUTPUT_VARIABLE version
-        OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(version VERSION_LESS 4.3)
-        list(APPEND options "$<$<COMPILE_LANGUAGE:C>:-fgnu89-inline>")
-    endif()
-    add_library(PkgConfig::vantrel_allegro4 INTERFACE IMPORTED)
-    set_target_properties(PkgConfig::vantrel_allegro4 PROPERTIES
-        INTERFACE_INCLUDE_DIRECTORIES "${includes}" INTERFACE_COMPILE_OPTIONS "${options}"
-        INTERFACE_LINK_LIBRARIES "${linked}" INTERFACE_LINK_OPTIONS "${link_options}")
+    set(linked "${linked}" PARENT_SCOPE)
+    set(link_options "${link_options}" PARENT_SCOPE)
 endfunction()
