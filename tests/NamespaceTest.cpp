@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: Zlib
 // A host with names of its own: with VANTREL_NO_GLOBAL_NAMES the library's headers put nothing
-// in the global namespace, so the host's own Button, GuiManager, ClickResult and ClickTracker
-// stand beside them.
+// in the global namespace, so the host's own Button, GuiManager, ClickResult, ClickTracker,
+// FocusTracker, KeyLatch, NavInput, readNavInput and drawFocus stand beside them.
 #define VANTREL_NO_GLOBAL_NAMES
 #include <vantrel/ClickTracker.h>
+#include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/KeyLatch.h>
+#include <vantrel/NavInput.h>
 #include <vantrel/Version.h>
 
 #include <gtest/gtest.h>
@@ -24,11 +27,31 @@ struct ClickResult {
 struct ClickTracker {
     int count;
 };
+struct FocusTracker {
+    int focused;
+};
+struct KeyLatch {
+    int taps;
+};
+struct NavInput {
+    bool quit;
+};
+int readNavInput() {
+    return 7;
+}
+int drawFocus() {
+    return 8;
+}
 
 static_assert(!std::is_same<::Button, vantrel::Button>::value, "the host's Button is its own");
 static_assert(!std::is_same<::GuiManager, vantrel::GuiManager>::value, "and so is its manager");
 static_assert(!std::is_same<::ClickResult, vantrel::ClickResult>::value, "and its result");
 static_assert(!std::is_same<::ClickTracker, vantrel::ClickTracker>::value, "and its tracker");
+static_assert(!std::is_same<::FocusTracker, vantrel::FocusTracker>::value, "its focus");
+static_assert(!std::is_same<::KeyLatch, vantrel::KeyLatch>::value, "its latch");
+static_assert(!std::is_same<::NavInput, vantrel::NavInput>::value, "its controls");
+static_assert(std::is_same<decltype(vantrel::readNavInput()), vantrel::NavInput>::value,
+              "the library's reading stays in its namespace");
 
 namespace {
 
@@ -43,6 +66,8 @@ TEST(Namespace, HostNamesAndLibraryNamesLiveTogether) {
     const vantrel::ClickResult released = clicks.update(gui);
     EXPECT_STREQ(own.label, "host");
     EXPECT_EQ(counted.count, 2);
+    EXPECT_EQ(::readNavInput(), 7);
+    EXPECT_EQ(::drawFocus(), 8);
     EXPECT_EQ(released.id, -1);
     EXPECT_EQ(gui.buttons.back()->getId(), 3);
     EXPECT_EQ(none.id, -1);
