@@ -98,9 +98,11 @@ TEST_F(ImageFileReadTest, NoFailedAllocationLeaksMemoryOrADescriptor) {
                 EXPECT_EQ(held, 0) << file << ", allocation " << n;
                 EXPECT_EQ(openDescriptors(), descriptors) << file << ", allocation " << n;
                 if (!failed) {
-                    // Under valgrind, whose allocator takes the place of the tests' own, nothing
-                    // is watched; its leak check counts what is left instead.
-                    EXPECT_TRUE(n > 2 || asked == 0) << file << ": the operation allocated little";
+                    if (asked == 0) {
+                        GTEST_SKIP() << "a memory checker's allocator takes the place of the "
+                                        "tests' own: nothing is watched";
+                    }
+                    EXPECT_GT(n, 2) << file << ": the operation allocated almost nothing";
                     break;
                 }
             }
@@ -156,6 +158,9 @@ TEST_F(ImageFileReadTest, ReadingStopsWhereTheHeaderSaysTheImageEnds) {
             ASSERT_NE(b.image, nullptr) << file;
             EXPECT_EQ(differences(b.image, plain.get()), "") << file;
         }
+        if (peak == 0) {
+            GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
+        }
         EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant) << file;
         EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << file;
     }
@@ -174,6 +179,9 @@ TEST_F(ImageFileReadTest, AClaimedSizeReservesNoMoreThanTheFileHolds) {
         const Button b(1, 0, 0, file);
         peak = watch.peakBytes();
         EXPECT_EQ(b.image, nullptr);
+    }
+    if (peak == 0) {
+        GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
     }
     EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant);
 }
