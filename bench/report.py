@@ -317,6 +317,12 @@ def report(fig, context, findings, counts, load):
         comparison(fig, "poll_idle", ["vantrel", "literal"], "literal"),
         comparison(fig, "poll_held", ["vantrel", "literal"], "literal"),
         comparison(fig, "poll_held_none", ["vantrel", "literal"], "literal"),
+        "## Keyboard and joystick navigation\n",
+        "`FocusTracker::update` with the middle button focused and the pointer over no button, "
+        "against one `getButtonAt` pass over the whole list (the pointer over no button, so "
+        "that every button is asked):\n",
+        comparison(fig, "focus_idle", ["vantrel", "getButtonAt"], "getButtonAt"),
+        comparison(fig, "focus_move", ["vantrel", "getButtonAt"], "getButtonAt"),
         "## Drawing\n",
         comparison(fig, "draw", ["vantrel", "literal"], "literal"),
         comparison(fig, "draw_depth", ["vantrel", "literal"], "literal"),
