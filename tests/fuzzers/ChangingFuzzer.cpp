@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         "vantrel-fuzz-changing-" + std::to_string(getpid()) + "." + extensions[data[0] % 4];
     const bool byRename = (data[0] & 4) != 0;
     const std::size_t rest = size - 3;
-    const std::size_t split = rest == 0 ? 0 : (data[1] | data[2] << 8) % (rest + 1);
+    const std::size_t wanted = data[1] | static_cast<std::size_t>(data[2]) << 8;
+    const std::size_t split = rest == 0 ? 0 : wanted % (rest + 1);
     write(file, data + 3, split);
     vantrel::imageFileProblem(file);
     if (byRename) {
