@@ -74,7 +74,9 @@ if [ "$depth" = 32 ]; then
     # The moving square's rows, 400 to 431 of the scene, are in the window unless the frame
     # scrolled them out.
     scrolled=$(paused_value top)
-    if convert "$work/moved.png" -format %c histogram:info:- | grep -q '#DC3C28'; then
+    # The histogram is read whole first: grep -q leaving early would fail convert's pipe.
+    colours=$(convert "$work/moved.png" -format %c histogram:info:-)
+    if grep -q '#DC3C28' <<<"$colours"; then
         [ "$scrolled" -le 431 ] || die "the moving square shows, with the scene scrolled to row $scrolled"
     else
         [ "$scrolled" -gt 431 ] || die "no moving square in the host's scene (scrolled to row $scrolled)"

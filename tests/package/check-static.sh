@@ -47,7 +47,10 @@ for static in "" --static; do
 done
 for exe in "$scratch/consumer/consumer" "$scratch/consumer-c/consumer-c" \
     "$scratch"/pkg-config-consumer*; do
-    if ldd "$exe" | grep -q libvantrel; then
+    # Read whole first: grep -q leaving early would fail ldd with SIGPIPE, and with it the
+    # pipeline, which would then pass for not linked.
+    linked=$(ldd "$exe")
+    if grep -q libvantrel <<<"$linked"; then
         echo "$exe links libvantrel dynamically"
         exit 1
     fi
