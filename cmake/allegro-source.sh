@@ -4,7 +4,7 @@
 # allegro4.4 source package into DIR (unless one is there already), checks it against the
 # checksum its .dsc gives, and sets ALLEGRO_TARBALL to its path. Only the .dsc and the upstream
 # tarball are needed; the Debian part may be missing from the archive. Source entries that mirror
-# the machine's package entries are added for the download and taken back afterwards.
+# the machine's package entries go into an apt configuration of the download's own.
 allegro_source() {
     local dir
     mkdir -p "$1"
@@ -27,29 +27,29 @@ allegro_source() {
 
 _allegro_download() {
     local dir=$1
-    local entries=/etc/apt/sources.list.d/vantrel-allegro-src
-    local mirrored lines f status=0
-    mirrored=$(
-        for f in /etc/apt/sources.list.d/*.sources; do
-            if [ -f "$f" ] && [ "$f" != "$entries.sources" ]; then
-                sed 's/^Types: deb$/Types: deb-src/' "$f"
-                echo
-            fi
-        done
-    )
-    lines=$({ cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
-        sed -n 's/^deb \(.*\)$/deb-src \1/p')
-    echo "$mirrored" >"$entries.sources"
-    echo "$lines" >"$entries.list"
-    apt-get update -q >/dev/null 2>&1 || status=$?
-    if [ "$status" -eq 0 ]; then
-        (cd "$dir" && apt-get source --download-only -q allegro4.4 >"$dir/source.log" 2>&1) || true
+    local apt="$dir/apt"
+    local f
+    mkdir -p "$apt/lists/partial" "$apt/sources.list.d" "$apt/cache/archives/partial"
+    # The deb-src twins of the machine's package sources, in an apt configuration of the
+    # download's own: nothing under /etc/apt changes, the machine's package lists stay as they
+    # were, and no root is needed.
+    for f in /etc/apt/sources.list.d/*.sources; do
+        if [ -f "$f" ]; then
+            sed 's/^Types: deb$/Types: deb-src/' "$f" >"$apt/sources.list.d/$(basename "$f")"
+        fi
+    done
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
+        sed -n 's/^deb \(.*\)$/deb-src \1/p' >"$apt/sources.list"
+    local private=(-o "Dir::Etc::SourceList=$apt/sources.list"
+        -o "Dir::Etc::SourceParts=$apt/sources.list.d" -o "Dir::State::Lists=$apt/lists"
+        -o "Dir::Cache=$apt/cache")
+    if apt-get "${private[@]}" update -q >"$dir/source.log" 2>&1; then
+        (cd "$dir" && apt-get "${private[@]}" source --download-only -q allegro4.4 \
+            >>"$dir/source.log" 2>&1) || true
     fi
-    rm -f "$entries.sources" "$entries.list"
-    apt-get update -q >/dev/null 2>&1 || true
     ALLEGRO_TARBALL=$(find "$dir" -name 'allegro4.4_*.orig.tar.gz' | head -n 1)
     if [ -z "$ALLEGRO_TARBALL" ]; then
-        cat "$dir/source.log" 2>/dev/null >&2
+        cat "$dir/source.log" >&2
         echo "could not download Allegro 4.4's source" >&2
         return 1
     fi
