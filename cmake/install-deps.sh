@@ -34,7 +34,7 @@ VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
 # What the test suite needs on top; libsm-dev and libice-dev are what `pkg-config --static` asks
 # for through Debian's allegro.pc.
 # shellcheck disable=SC2034
-VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xfonts-base xdotool imagemagick
+VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xauth xfonts-base xdotool imagemagick
     doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang libclang-rt-14-dev libsm-dev
     libice-dev)
 
