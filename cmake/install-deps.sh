@@ -34,9 +34,9 @@ VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
 # What the test suite needs on top; libsm-dev and libice-dev are what `pkg-config --static` asks
 # for through Debian's allegro.pc.
 # shellcheck disable=SC2034
-VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xauth xfonts-base xdotool imagemagick
-    doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang libclang-rt-14-dev libsm-dev
-    libice-dev)
+VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xauth xfonts-base xdotool
+    imagemagick doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang
+    libclang-rt-14-dev libsm-dev libice-dev)
 
 # What building Allegro 4.2.3 from source needs (tests/allegro42/run).
 # shellcheck disable=SC2034
