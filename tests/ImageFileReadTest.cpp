@@ -31,16 +31,21 @@ class ImageFileReadTest : public testing::Test {
 protected:
     void SetUp() override { useDepth(32); }
     void TearDown() override {
-        for (const std::string& f : made_) {
-            std::remove(f.c_str());
+        // Newest first, so that a folder is empty by the time it is removed.
+        for (auto f = made_.rbegin(); f != made_.rend(); ++f) {
+            std::remove(f->c_str());
 #ifdef __linux__
-            rmdir(f.c_str());
+            rmdir(f->c_str());
 #endif
         }
     }
     std::string made(const std::string& name) {
-        made_.push_back(scratchFile(name));
-        return made_.back();
+        return kept(scratchFile(name));
+    }
+    // `path`, to be removed at the end.
+    std::string kept(const std::string& path) {
+        made_.push_back(path);
+        return path;
     }
     std::string written(const std::string& name, const Bytes& bytes) {
         const std::string file = made(name);
@@ -132,6 +137,45 @@ TEST_F(ImageFileReadTest, OnlyRegularFilesAreRead) {
         EXPECT_STREQ(problem, "the file is not a regular file (a directory, device or pipe)");
     }
     EXPECT_STREQ(vantrel::imageFileProblem(made("missing.bmp")), "the file cannot be opened");
+}
+
+// A '#' in a name that opens as a file is part of the file's name, as for load_bitmap(); only a
+// name that opens as nothing names an object in a datafile (cut at the last '#', or, with a
+// leading '#', in the program's own appended datafile: the tests have none).
+TEST_F(ImageFileReadTest, NamesWithAHashLoadAsLoadBitmapLoadsThem) {
+    BitmapPtr face = makeBitmap(12, 7, makecol(10, 200, 30));
+    putpixel(face.get(), 3, 4, makecol(255, 0, 255));
+    ASSERT_EQ(mkdir(made("d#1").c_str(), 0700), 0);
+    const struct {
+        std::string file;
+        const char* ext;
+        bool written;
+    } rows[] = {
+        {scratchFile("a#b.bmp"), "bmp", true},        {scratchFile("d#1/c.bmp"), "bmp", true},
+        {scratchFile("x#y#z.pcx"), "pcx", true},      {"#" + scratchFile("lead.tga"), "tga", true},
+        {scratchFile("e#f.lbm"), "lbm", true},        {scratchFile("v#w.png"), "png", true},
+        {scratchFile("missing#x.bmp"), "bmp", false},
+    };
+    for (const auto& row : rows) {
+        const std::string ext = row.ext;
+        if (row.written) {
+            writeFile(kept(row.file), ext == "lbm"   ? lbm(12, 7, false, true)
+                                      : ext == "png" ? Bytes(40, 0xA5)
+                                                     : saved(face.get(), ext));
+        }
+        BitmapPtr plain(load_bitmap(row.file.c_str(), nullptr));
+        const Button b(1, 0, 0, row.file);
+        const char* problem = vantrel::imageFileProblem(row.file);
+        // No loader for PNG is registered here: both fail, after the file is found regular.
+        const bool loads = row.written && ext != "png";
+        ASSERT_EQ(plain != nullptr, loads) << row.file;
+        ASSERT_EQ(b.image != nullptr, loads) << row.file << ": " << problem;
+        EXPECT_EQ(problem == nullptr, row.written) << row.file << ": " << problem;
+        if (loads) {
+            EXPECT_EQ(differences(b.image, plain.get()), "") << row.file;
+        }
+    }
+    EXPECT_STREQ(vantrel::imageFileProblem(rows[6].file), "the file cannot be opened");
 }
 
 // A valid 16x16 BMP at the start of a 4 GiB sparse file, and one followed by a megabyte of

@@ -21,6 +21,8 @@ public:
 
     // Why the file cannot be read, or null when it is an open regular file.
     const char* problem() const { return problem_; }
+    // Whether the name opened as a file at all, regular or not.
+    bool opened() const { return fd_ >= 0; }
     // Its size when it was opened.
     unsigned long long size() const { return size_; }
     // Reads up to `n` bytes into `into`: how many it read, 0 at the end or on an error.

@@ -56,28 +56,28 @@ std::vector<unsigned char> readBounded(const Format& format, unsigned long long 
     return bytes;
 }
 
-// The datafile that a name with '#' names an object of.
+// Whether pack_fopen() would look for `fileName` as an object in a datafile before it opens it
+// as a plain file.
+bool namesAnObject(const std::string& fileName) {
+    return fileName.find('#') != std::string::npos;
+}
+
+// The datafile that a name with '#' names an object of, as pack_fopen() finds it: a leading '#'
+// names the datafile appended to the program itself, any other name is cut at its last '#'.
 std::string containerOf(const std::string& fileName) {
-    return fileName.substr(0, fileName.find('#'));
-}
-
-}  // namespace
-
-const char* regularFileProblem(const std::string& fileName) {
-    return OpenFile(containerOf(fileName)).problem();
-}
-
-FileBytes readImageFile(const std::string& fileName, const Format& format) {
-    FileBytes file;
-    if (fileName.find('#') == std::string::npos) {
-        OpenFile f(fileName);
-        if ((file.problem = f.problem()) == nullptr) {
-            file.bytes = readBounded(
-                format, f.size(), [&f](unsigned char* p, std::size_t n) { return f.read(p, n); });
-        }
-        return file;
+    if (fileName[0] == '#') {
+        char program[1024];
+        get_executable_name(program, sizeof program);
+        return program;
     }
-    if ((file.problem = regularFileProblem(fileName)) != nullptr) {
+    return fileName.substr(0, fileName.rfind('#'));
+}
+
+// An object in a datafile, read through Allegro's file layer once the datafile is known to be a
+// regular file.
+FileBytes readObject(const std::string& fileName, const Format& format) {
+    FileBytes file;
+    if ((file.problem = OpenFile(containerOf(fileName)).problem()) != nullptr) {
         return file;
     }
     PackfileHolder f(pack_fopen(fileName.c_str(), F_READ));
@@ -90,6 +90,33 @@ FileBytes readImageFile(const std::string& fileName, const Format& format) {
             pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), f.get());
         return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
     });
+    return file;
+}
+
+}  // namespace
+
+// A name that opens as a file is that file, whatever '#' it holds ("a#b.bmp", "d#1/c.bmp"), and
+// is refused if it is not a regular one; only a name that opens as nothing is taken for an
+// object in a datafile, as pack_fopen() falls back between the two.
+const char* regularFileProblem(const std::string& fileName) {
+    const OpenFile plain(fileName);
+    if (plain.opened() || !namesAnObject(fileName)) {
+        return plain.problem();
+    }
+    return OpenFile(containerOf(fileName)).problem();
+}
+
+FileBytes readImageFile(const std::string& fileName, const Format& format) {
+    OpenFile plain(fileName);
+    if (!plain.opened() && namesAnObject(fileName)) {
+        return readObject(fileName, format);
+    }
+    FileBytes file;
+    if ((file.problem = plain.problem()) == nullptr) {
+        file.bytes = readBounded(format, plain.size(), [&plain](unsigned char* p, std::size_t n) {
+            return plain.read(p, n);
+        });
+    }
     return file;
 }
 

@@ -19,12 +19,13 @@ struct FileBytes {
 };
 
 // Reads `fileName` once: its first bytes, then as far as the header says a file of that format
-// can need, and no further. A name with '#' names an object in an Allegro datafile and is read
-// through Allegro's file layer, after the datafile itself is found to be a regular file.
+// can need, and no further. A name with '#' that opens as no file names an object in an Allegro
+// datafile, as for pack_fopen(), and is read through Allegro's file layer once the datafile
+// itself is found to be a regular file.
 FileBytes readImageFile(const std::string& fileName, const Format& format);
 
-// Why `fileName`, or the datafile it names an object of, is not a regular file that can be
-// opened, or null.
+// Why `fileName` (or, when it opens as no file, the datafile it names an object of) is not a
+// regular file that can be opened, or null.
 const char* regularFileProblem(const std::string& fileName);
 
 }  // namespace detail
