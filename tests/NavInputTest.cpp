@@ -269,6 +269,39 @@ TEST_F(NavInputTest, OneLatchAtATime) {
     EXPECT_EQ(first.take(KEY_SPACE), KeyLatch::Down);
 }
 
+// Latches made at the same moment on several threads, each kept until all are made: one
+// installs, the others stand aside, and the host's callback is back once they end.
+TEST_F(NavInputTest, LatchesMadeAtOnceInstallOne) {
+    constexpr int kThreads = 4;
+    keyboard_lowlevel_callback = hostCallback;
+    for (int round = 0; round < 300; ++round) {
+        std::atomic<int> starting{kThreads};
+        std::atomic<int> made{0};
+        std::atomic<int> installed{0};
+        std::vector<std::thread> threads;
+        for (int i = 0; i < kThreads; ++i) {
+            threads.emplace_back([&] {
+                starting.fetch_sub(1);
+                while (starting.load() != 0) {
+                    std::this_thread::yield();
+                }
+                KeyLatch latch;
+                installed.fetch_add(latch.installed() ? 1 : 0);
+                made.fetch_add(1);
+                while (made.load() != kThreads) {
+                    std::this_thread::yield();
+                }
+            });
+        }
+        for (auto& t : threads) {
+            t.join();
+        }
+        ASSERT_EQ(installed.load(), 1) << "round " << round;
+        ASSERT_EQ(keyboard_lowlevel_callback, hostCallback) << "round " << round;
+    }
+    keyboard_lowlevel_callback = nullptr;
+}
+
 TEST_F(NavInputTest, LatchLeavesACallbackInstalledOverIt) {
     KeyboardStandIn keyboard;
     {

@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 // The callback may run in an interrupt: nothing it touches may take a lock.
@@ -56,18 +57,24 @@ KeyLatch::KeyLatch() {
     if (installedState.load() != nullptr) {
         return;
     }
-    state_.reset(new detail::LatchState);
-    for (auto& k : state_->keys) {
+    std::unique_ptr<detail::LatchState> state(new detail::LatchState);
+    for (auto& k : state->keys) {
         k.store(0);
     }
-    state_->owner = this;
+    state->owner = this;
+    state->chained = keyboard_lowlevel_callback;
+    // Claimed in one step: two latches made at once on two threads would otherwise both chain
+    // onto keyboard_lowlevel_callback, and the callback one of them saved would be lost.
+    detail::LatchState* none = nullptr;
+    if (!installedState.compare_exchange_strong(none, state.get())) {
+        return;
+    }
+    state_ = std::move(state);
     // DOS calls the callback in an interrupt, where paged-out memory cannot be touched.
     LOCK_DATA(state_.get(), sizeof(detail::LatchState));
     LOCK_VARIABLE(installedState);
     LOCK_VARIABLE(running);
     LOCK_FUNCTION(onKey);
-    state_->chained = keyboard_lowlevel_callback;
-    installedState.store(state_.get());
     keyboard_lowlevel_callback = onKey;
 }
 
