@@ -28,6 +28,10 @@ Checked readAndCheck(const std::string& fileName, const Format& format) {
     if (c.verdict.problem == nullptr) {
         c.verdict = format.check(c.file.bytes.data(), c.file.bytes.size());
     }
+    // A loader that takes only a name reads a copy that nothing can change, or nothing.
+    if (c.verdict.problem == nullptr && format.loadStream == nullptr) {
+        c.verdict.problem = kNoNamedCopy;
+    }
     return c;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
-// The Linux copy: a sealed memory file.
+// The POSIX copy: a sealed memory file on Linux; on other systems, none.
 #include <vantrel/image/NamedCopy.h>
+
+#ifdef __linux__
 
 #include <allegro.h>
 
@@ -10,9 +12,12 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace vantrel {
 namespace detail {
+
+#ifdef __linux__
 
 namespace {
 
@@ -58,6 +63,16 @@ NamedCopy::~NamedCopy() {
         close(fd_);
     }
 }
+
+#else
+
+// Without memfd_create() and its seals, no copy is made that another process could not change
+// before the loader opens it: name() stays null and the load fails.
+NamedCopy::NamedCopy(const std::vector<unsigned char>&) {}
+
+NamedCopy::~NamedCopy() = default;
+
+#endif
 
 }  // namespace detail
 }  // namespace vantrel

@@ -14,7 +14,8 @@ namespace detail {
 //
 // On Linux the copy is a sealed memory file (memfd_create(), then F_SEAL_WRITE and the other
 // seals), opened through /proc/self/fd; on Windows a temporary file that this object holds open
-// without sharing write access, so that no other handle can change it.
+// without sharing write access, so that no other handle can change it. Other systems have no such
+// copy: name() is always null there, and kNoNamedCopy says why.
 class NamedCopy {
 public:
     explicit NamedCopy(const std::vector<unsigned char>& bytes);
@@ -33,10 +34,18 @@ private:
     void* handle_ = nullptr;
     // The temporary file's path (MAX_PATH long at most), empty when none was made.
     char path_[260] = {};
-#else
+#elif defined(__linux__)
     int fd_ = -1;
 #endif
 };
+
+// Why no copy can be made on this system, or null where one can.
+#if defined(__linux__) || defined(_WIN32)
+constexpr const char* kNoNamedCopy = nullptr;
+#else
+constexpr const char* kNoNamedCopy =
+    "LBM files are not loaded on this system: it has no sealed copy for load_lbm() to read";
+#endif
 
 }  // namespace detail
 }  // namespace vantrel
