@@ -88,7 +88,9 @@ public:
     /// Uses `target` as a back buffer: clears it to colour 0, draws every button, shows the mouse
     /// pointer on it, puts it onto `screen` at (0, 0) with the pixels of draw_sprite() (so in
     /// 8-bit modes the cleared background, colour 0, is not copied), then hides the pointer
-    /// again.
+    /// again. Onto a screen that is not a memory bitmap it keeps one bitmap of the screen's size
+    /// and depth from call to call, made again when the screen changes and freed by
+    /// allegro_exit().
     void draw_ex();
 
     /// The last button in list order that the mouse presses now (see Button::getClick()), or

@@ -10,7 +10,8 @@ namespace detail {
 
 // A memory bitmap of the screen's size and depth, lent to one caller at a time. It is made on
 // first use and again when the screen's size or depth changes, and kept from frame to frame,
-// so that presenting allocates nothing as long as the graphics mode stays.
+// so that presenting allocates nothing as long as the graphics mode stays. allegro_exit() frees
+// it, and so does unloading the library.
 class Scratch {
 public:
     // Borrows the bitmap; null when another caller has it or it cannot be made.
