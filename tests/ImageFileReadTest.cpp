@@ -210,6 +210,43 @@ TEST_F(ImageFileReadTest, ReadingStopsWhereTheHeaderSaysTheImageEnds) {
     }
 }
 
+// A valid LBM with a long chunk that the loader passes over (an annotation, before the colour map
+// or between it and the body, of odd length or not) loads as load_bitmap() loads it; the copy the
+// loader reads is written as the file is read, so the heap never holds the file.
+TEST_F(ImageFileReadTest, AnLbmWithALongOtherChunkLoadsAsLoadBitmapLoadsIt) {
+    const std::size_t cmapAt = 40, bodyAt = cmapAt + 8 + 768;
+    const struct {
+        std::size_t at;
+        std::size_t length;
+    } rows[] = {{cmapAt, 70001}, {cmapAt, 300000}, {bodyAt, 70001}, {bodyAt, 300000}};
+    for (const auto& row : rows) {
+        Bytes bytes = lbm(12, 7, false, true);
+        Bytes chunk = {'A', 'N', 'N', 'O'};
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            chunk.push_back(static_cast<unsigned char>(row.length >> shift & 0xFF));
+        }
+        chunk.resize(chunk.size() + row.length + (row.length & 1), 'x');
+        bytes.insert(bytes.begin() + static_cast<long>(row.at), chunk.begin(), chunk.end());
+        const std::string file = written("annotated.lbm", bytes);
+        const std::string what = std::to_string(row.length) + " bytes at " + std::to_string(row.at);
+        BitmapPtr plain(load_bitmap(file.c_str(), nullptr));
+        ASSERT_NE(plain, nullptr) << what;
+        long long peak = 0;
+        {
+            const AllocationWatch watch;
+            const Button b(1, 0, 0, file);
+            peak = watch.peakBytes();
+            ASSERT_NE(b.image, nullptr) << what << ": " << vantrel::imageFileProblem(file);
+            EXPECT_EQ(differences(b.image, plain.get()), "") << what;
+        }
+        EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << what;
+        if (peak == 0) {
+            GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
+        }
+        EXPECT_LT(peak, kSmallConstant) << what;
+    }
+}
+
 // A header claiming 16000 by 16000 pixels over a small file reserves no more than the file.
 TEST_F(ImageFileReadTest, AClaimedSizeReservesNoMoreThanTheFileHolds) {
     BitmapPtr face = makeBitmap(8, 6);

@@ -6,12 +6,16 @@
 #include <cstddef>
 #include <string>
 
+#include <vantrel/image/ReadFile.h>
+
 struct BITMAP;
 struct PACKFILE;
 struct RGB;
 
 namespace vantrel {
 namespace detail {
+
+class NamedCopy;
 
 // What the check makes of a file's bytes.
 struct Verdict {
@@ -29,7 +33,7 @@ struct Format {
     const char* extension;
     // The most bytes that a file with the header at the start of `data` can need: its largest
     // legitimate encoding of the dimensions and depth that the header gives. Bytes past it are
-    // never read.
+    // never read. Null for a format read by `copy`.
     unsigned long long (*limit)(const unsigned char* data, std::size_t size);
     // The verdict on a whole file.
     Verdict (*check)(const unsigned char* data, std::size_t size);
@@ -37,6 +41,9 @@ struct Format {
     BITMAP* (*loadStream)(PACKFILE* f, RGB* pal);
     // Allegro's loader for the format by file name, for a format without the one above.
     BITMAP* (*loadNamed)(const char* fileName, RGB* pal);
+    // For a format loaded by name: copies from `read` into `copy`, as it reads, as much of the
+    // file as the loader can read, then finishes the copy; false when the copy failed.
+    bool (*copy)(const ReadSome& read, NamedCopy& copy);
 };
 
 // The bytes every check reads before it knows how long the file may be: more than any of the
@@ -53,7 +60,7 @@ unsigned long long pcxLimit(const unsigned char* data, std::size_t size);
 Verdict pcxCheck(const unsigned char* data, std::size_t size);
 unsigned long long tgaLimit(const unsigned char* data, std::size_t size);
 Verdict tgaCheck(const unsigned char* data, std::size_t size);
-unsigned long long lbmLimit(const unsigned char* data, std::size_t size);
+bool lbmCopy(const ReadSome& read, NamedCopy& copy);
 Verdict lbmCheck(const unsigned char* data, std::size_t size);
 
 }  // namespace detail

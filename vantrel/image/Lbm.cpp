@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // IFF ILBM and PBM files as load_lbm() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/NamedCopy.h>
 #include <vantrel/image/Reader.h>
 
 #include <algorithm>
@@ -23,8 +24,8 @@ constexpr long long kBmhdBytes = 20;
 constexpr long long kHeaderBytes = 12 + 8 + kBmhdBytes;
 constexpr long long kChunkHeadBytes = 8;
 constexpr long long kMaxColours = 256;
-// Room for the chunks the loader passes over (annotations, colour ranges, a thumbnail).
-constexpr long long kOtherChunksBytes = 64 * 1024;
+// The most bytes read from a file at a time while it is copied.
+constexpr std::size_t kPieceBytes = 64 * 1024;
 // ByteRun1: a head below 128 gives head + 1 literal bytes, one above gives 257 - head copies of
 // the next byte, and 128 nothing; a literal run is at most this long.
 constexpr int kLiteralLimit = 128;
@@ -202,21 +203,96 @@ const char* chunksProblem(Reader& in, const LbmHeader& h) {
     return palette && bitmap ? nullptr : "the LBM image lacks its colour map or its body";
 }
 
-}  // namespace
-
-unsigned long long lbmLimit(const unsigned char* data, std::size_t size) {
-    Reader in(data, size);
-    const LbmHeader h = readHeader(in);
-    if (headerProblem(h) != nullptr) {
-        return kHeadBytes;
-    }
-    // ByteRun1 at worst adds one head to every 128 literal bytes.
+// The most bytes of a BODY chunk after its head: its rows at their largest encoding (ByteRun1
+// at worst adds one head to every 128 literal bytes).
+long long bodyBytes(const LbmHeader& h) {
     const long long row = h.rowBytes();
     const long long coded =
         h.compression == 0 ? row : row + (row + kLiteralLimit - 1) / kLiteralLimit;
-    const long long body = kChunkHeadBytes + coded * h.planes() * h.height;
-    const long long colourMap = kChunkHeadBytes + kMaxColours * 3;
-    return static_cast<unsigned long long>(kHeaderBytes + colourMap + body + kOtherChunksBytes);
+    return coded * h.planes() * h.height;
+}
+
+// Passes a file's bytes on to a copy, piece by piece.
+class Passer {
+public:
+    Passer(const ReadSome& read, NamedCopy& copy) : read_(read), copy_(copy) {}
+
+    // Passes up to `n` bytes on, as they are or (`keep` false) as zeros: how many the file had.
+    // The last piece read stays in last().
+    long long pass(long long n, bool keep) {
+        long long done = 0;
+        while (done < n) {
+            const std::size_t want =
+                static_cast<std::size_t>(std::min(n - done, static_cast<long long>(kPieceBytes)));
+            const std::size_t got = fill(want);
+            written_ =
+                written_ && (keep ? copy_.append(piece_.data(), got) : copy_.appendZeros(got));
+            done += static_cast<long long>(got);
+            if (got < want) {
+                break;
+            }
+        }
+        return done;
+    }
+    const unsigned char* last() const { return piece_.data(); }
+    bool written() const { return written_; }
+
+private:
+    // Reads up to `want` bytes into the piece, short only at the file's end.
+    std::size_t fill(std::size_t want) {
+        std::size_t got = 0;
+        while (got < want) {
+            const std::size_t n = read_(piece_.data() + got, want - got);
+            if (n == 0) {
+                break;
+            }
+            got += n;
+        }
+        return got;
+    }
+
+    const ReadSome& read_;
+    NamedCopy& copy_;
+    std::vector<unsigned char> piece_ = std::vector<unsigned char>(kPieceBytes);
+    bool written_ = true;
+};
+
+// The chunks after the header, as far as the loader walks them: each other chunk as long as it
+// says (as zeros, which the loader passes over unread), up to the end of the file.
+void passChunks(Passer& p, const LbmHeader& h) {
+    bool palette = false, bitmap = false;
+    while (!(palette && bitmap) && p.pass(kChunkHeadBytes, true) == kChunkHeadBytes) {
+        Reader in(p.last(), static_cast<std::size_t>(kChunkHeadBytes));
+        const long long id = in.igetl();
+        const long long length = in.mgetl();
+        if (id == kCmap) {
+            // The loader reads whole entries; the check refuses more than it can hold.
+            p.pass(std::min(length / 3, kMaxColours) * 3, true);
+            palette = true;
+        } else if (id == kBody) {
+            // A second body is refused by its name alone.
+            if (bitmap) {
+                return;
+            }
+            p.pass(bodyBytes(h), true);
+            bitmap = true;
+        } else {
+            p.pass(length + (length & 1), false);
+        }
+    }
+}
+
+}  // namespace
+
+bool lbmCopy(const ReadSome& read, NamedCopy& copy) {
+    Passer p(read, copy);
+    const long long head = p.pass(kHeaderBytes, true);
+    Reader in(p.last(), static_cast<std::size_t>(head));
+    const LbmHeader h = readHeader(in);
+    if (headerProblem(h) == nullptr) {
+        passChunks(p, h);
+    }
+    return p.written() && copy.finish();
 }
 
 Verdict lbmCheck(const unsigned char* data, std::size_t size) {

@@ -8,14 +8,12 @@
 
 #include <allegro.h>
 
-#include <utility>
-
 namespace vantrel {
 namespace detail {
 
 namespace {
 
-// A file of a checked format, read and judged.
+// A file of a format decoded from memory, read and judged.
 struct Checked {
     FileBytes file;
     Verdict verdict;
@@ -28,33 +26,63 @@ Checked readAndCheck(const std::string& fileName, const Format& format) {
     if (c.verdict.problem == nullptr) {
         c.verdict = format.check(c.file.bytes.data(), c.file.bytes.size());
     }
-    // A loader that takes only a name reads a copy that nothing can change, or nothing.
-    if (c.verdict.problem == nullptr && format.loadStream == nullptr) {
-        c.verdict.problem = kNoNamedCopy;
-    }
     return c;
+}
+
+// The verdict on `copy`, written as the file is read, for a loader that takes only a name: it
+// reads the copy, which nothing can change, or nothing.
+Verdict copyAndCheck(const std::string& fileName, const Format& format, NamedCopy& copy) {
+    Verdict v;
+    if ((v.problem = kNoNamedCopy) != nullptr) {
+        return v;
+    }
+    bool copied = false;
+    v.problem = readThrough(fileName, [&](unsigned long long, const ReadSome& read) {
+        copied = format.copy(read, copy);
+    });
+    if (v.problem == nullptr && !copied) {
+        v.problem = "no private copy of the file could be made for Allegro's loader";
+    }
+    return v.problem != nullptr ? v : format.check(copy.data(), copy.size());
 }
 
 const Format* formatOfFile(const std::string& fileName) {
     return formatOf(get_extension(fileName.c_str()));
 }
 
-// Allegro's decoder for the format, over exactly `bytes`, which it may release.
-BITMAP* decode(const Format& format, std::vector<unsigned char>& bytes, bool paletted) {
+// Calls Allegro's decoder `load` with the palette it may be given.
+template <typename Load>
+BITMAP* withPalette(bool paletted, Load load) {
     // The loaders leave the palette entries that a file does not set as they find them, and
     // above 8 bits convert through all 256 (select_palette() indexes _rgb_scale_6 with them):
     // given zeros, nothing uninitialised is read. Only a paletted image gets one: for a
     // true-colour image loaded at depth 8, a palette would make the loader build an optimised
     // palette instead of converting to the current one.
     PALETTE palette = {};
-    RGB* pal = paletted ? palette : nullptr;
-    if (format.loadStream != nullptr) {
-        const MemoryFile file(bytes.data(), bytes.size());
-        return file.get() != nullptr ? format.loadStream(file.get(), pal) : nullptr;
+    return load(paletted ? palette : nullptr);
+}
+
+LoadedBitmap loadFromMemory(const std::string& fileName, const Format& format) {
+    const Checked c = readAndCheck(fileName, format);
+    if (c.verdict.problem != nullptr) {
+        return nullptr;
     }
-    const NamedCopy copy(bytes);
-    std::vector<unsigned char>().swap(bytes);
-    return copy.name() != nullptr ? format.loadNamed(copy.name(), pal) : nullptr;
+    const MemoryFile file(c.file.bytes.data(), c.file.bytes.size());
+    if (file.get() == nullptr) {
+        return nullptr;
+    }
+    return LoadedBitmap(withPalette(c.verdict.paletted,
+                                    [&](RGB* pal) { return format.loadStream(file.get(), pal); }));
+}
+
+LoadedBitmap loadFromCopy(const std::string& fileName, const Format& format) {
+    NamedCopy copy;
+    const Verdict v = copyAndCheck(fileName, format, copy);
+    if (v.problem != nullptr) {
+        return nullptr;
+    }
+    return LoadedBitmap(
+        withPalette(v.paletted, [&](RGB* pal) { return format.loadNamed(copy.name(), pal); }));
 }
 
 }  // namespace
@@ -73,17 +101,18 @@ LoadedBitmap loadImageFile(const std::string& fileName) {
         }
         return LoadedBitmap(load_bitmap(fileName.c_str(), nullptr));
     }
-    Checked c = readAndCheck(fileName, *format);
-    if (c.verdict.problem != nullptr) {
-        return nullptr;
-    }
-    return LoadedBitmap(decode(*format, c.file.bytes, c.verdict.paletted));
+    return format->loadStream != nullptr ? loadFromMemory(fileName, *format)
+                                         : loadFromCopy(fileName, *format);
 }
 
 const char* imageFileProblem(const std::string& fileName) {
     const Format* format = formatOfFile(fileName);
     if (format == nullptr) {
         return regularFileProblem(fileName);
+    }
+    if (format->loadStream == nullptr) {
+        NamedCopy copy;
+        return copyAndCheck(fileName, *format, copy).problem;
     }
     return readAndCheck(fileName, *format).verdict.problem;
 }

@@ -7,11 +7,13 @@
 #include <allegro.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
+
 #endif
 
 namespace vantrel {
@@ -19,58 +21,86 @@ namespace detail {
 
 #ifdef __linux__
 
-namespace {
-
-bool writeAll(int fd, const std::vector<unsigned char>& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
-
-NamedCopy::NamedCopy(const std::vector<unsigned char>& bytes) {
-    fd_ = memfd_create("vantrel-image", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (fd_ < 0 || !writeAll(fd_, bytes)) {
-        return;
-    }
-    // Sealed, the memory file can no longer be written, grown or shrunk through any descriptor,
-    // this process's or another's.
-    if (fcntl(fd_, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
-        return;
-    }
-    // Opened by this name, /proc gives a new descriptor of the same memory file, read from its
-    // start.
-    const std::string path = "/proc/self/fd/" + std::to_string(fd_);
-    if (access(path.c_str(), R_OK) != 0) {
-        return;
-    }
-    do_uconvert(path.c_str(), U_ASCII, name_, U_CURRENT, sizeof name_);
-    made_ = true;
-}
+NamedCopy::NamedCopy() : fd_(memfd_create("vantrel-image", MFD_CLOEXEC | MFD_ALLOW_SEALING)) {}
 
 NamedCopy::~NamedCopy() {
+    if (map_ != nullptr) {
+        munmap(map_, size());
+    }
     if (fd_ >= 0) {
         close(fd_);
     }
 }
 
+bool NamedCopy::append(const unsigned char* bytes, std::size_t n) {
+    std::size_t done = 0;
+    while (fd_ >= 0 && done < n) {
+        const ssize_t got = write(fd_, bytes + done, n - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+        size_ += static_cast<std::size_t>(got);
+    }
+    return fd_ >= 0;
+}
+
+bool NamedCopy::appendZeros(unsigned long long n) {
+    // A hole: finish() extends the file over it, and reading it gives zeros.
+    if (fd_ < 0 || n > static_cast<unsigned long long>(INT64_MAX) - size_) {
+        return false;
+    }
+    size_ += n;
+    return lseek(fd_, static_cast<off_t>(size_), SEEK_SET) >= 0;
+}
+
+bool NamedCopy::finish() {
+    // Sealed, the memory file can no longer be written, grown or shrunk through any descriptor,
+    // this process's or another's.
+    if (fd_ < 0 || size_ > SIZE_MAX || ftruncate(fd_, static_cast<off_t>(size_)) != 0 ||
+        fcntl(fd_, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
+        return false;
+    }
+    if (size_ > 0) {
+        map_ = mmap(nullptr, size(), PROT_READ, MAP_SHARED, fd_, 0);
+        if (map_ == MAP_FAILED) {
+            map_ = nullptr;
+            return false;
+        }
+        data_ = static_cast<const unsigned char*>(map_);
+    }
+    // Opened by this name, /proc gives a new descriptor of the same memory file, read from its
+    // start.
+    const std::string path = "/proc/self/fd/" + std::to_string(fd_);
+    if (access(path.c_str(), R_OK) != 0) {
+        return false;
+    }
+    do_uconvert(path.c_str(), U_ASCII, name_, U_CURRENT, sizeof name_);
+    made_ = true;
+    return true;
+}
+
 #else
 
 // Without memfd_create() and its seals, no copy is made that another process could not change
-// before the loader opens it: name() stays null and the load fails.
-NamedCopy::NamedCopy(const std::vector<unsigned char>&) {}
-
+// before the loader opens it: every call fails and the load with it.
+NamedCopy::NamedCopy() = default;
 NamedCopy::~NamedCopy() = default;
+
+bool NamedCopy::append(const unsigned char*, std::size_t) {
+    return false;
+}
+
+bool NamedCopy::appendZeros(unsigned long long) {
+    return false;
+}
+
+bool NamedCopy::finish() {
+    return false;
+}
 
 #endif
 

@@ -3,6 +3,7 @@
 #ifndef VANTREL_IMAGE_NAMEDCOPY_H
 #define VANTREL_IMAGE_NAMEDCOPY_H
 
+#include <cstddef>
 #include <vector>
 
 namespace vantrel {
@@ -10,32 +11,50 @@ namespace detail {
 
 // A private, unchangeable copy of bytes under a file name, for an Allegro loader that takes only
 // a name: what it opens is exactly the bytes that were checked, whatever happens meanwhile to the
-// file they came from. Removed at its end.
+// file they came from. Written as the file is read, so that its bytes are held once; removed at
+// its end.
 //
 // On Linux the copy is a sealed memory file (memfd_create(), then F_SEAL_WRITE and the other
 // seals), opened through /proc/self/fd; on Windows a temporary file that this object holds open
 // without sharing write access, so that no other handle can change it. Other systems have no such
-// copy: name() is always null there, and kNoNamedCopy says why.
+// copy: every call fails there, and kNoNamedCopy says why.
 class NamedCopy {
 public:
-    explicit NamedCopy(const std::vector<unsigned char>& bytes);
+    NamedCopy();
     ~NamedCopy();
     NamedCopy(const NamedCopy&) = delete;
     NamedCopy& operator=(const NamedCopy&) = delete;
 
-    // The copy's name in Allegro's current text encoding, or null when it could not be made.
+    // Appends `n` bytes; false when they could not be written.
+    bool append(const unsigned char* bytes, std::size_t n);
+    // Appends `n` zero bytes, taking no memory where the system allows it.
+    bool appendZeros(unsigned long long n);
+    // Ends the writing: the copy can no longer change, and data() and name() give it. False when
+    // that could not be done.
+    bool finish();
+
+    // The copy's bytes once finished (null when it is empty or not finished), and how many.
+    const unsigned char* data() const { return data_; }
+    std::size_t size() const { return static_cast<std::size_t>(size_); }
+    // The copy's name in Allegro's current text encoding, or null when it is not finished.
     const char* name() const { return made_ ? name_ : nullptr; }
 
 private:
     bool made_ = false;
+    const unsigned char* data_ = nullptr;
+    unsigned long long size_ = 0;
     // Big enough for the name in any of Allegro's encodings.
     char name_[1024] = {};
 #ifdef _WIN32
     void* handle_ = nullptr;
     // The temporary file's path (MAX_PATH long at most), empty when none was made.
     char path_[260] = {};
+    // The bytes read back from it.
+    std::vector<unsigned char> bytes_;
 #elif defined(__linux__)
     int fd_ = -1;
+    // The copy mapped for reading.
+    void* map_ = nullptr;
 #endif
 };
 

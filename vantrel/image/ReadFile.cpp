@@ -26,7 +26,7 @@ using PackfileHolder = std::unique_ptr<PACKFILE, PackfileCloser>;
 
 // Appends to `bytes` what `read` gives, until it holds `upTo` bytes or `read` gives nothing.
 template <typename Read>
-void readUpTo(std::vector<unsigned char>& bytes, std::size_t upTo, Read read) {
+void readUpTo(std::vector<unsigned char>& bytes, std::size_t upTo, const Read& read) {
     while (bytes.size() < upTo) {
         const std::size_t had = bytes.size();
         bytes.resize(had + std::min(kChunkBytes, upTo - had));
@@ -44,7 +44,8 @@ std::size_t clamped(unsigned long long n) {
 
 // The head, then the rest up to the format's limit (and `known`, the size if it is known).
 template <typename Read>
-std::vector<unsigned char> readBounded(const Format& format, unsigned long long known, Read read) {
+std::vector<unsigned char> readBounded(const Format& format, unsigned long long known,
+                                       const Read& read) {
     std::vector<unsigned char> bytes;
     readUpTo(bytes, std::min(kHeadBytes, clamped(known)), read);
     const std::size_t limit = clamped(std::min(format.limit(bytes.data(), bytes.size()), known));
@@ -75,22 +76,20 @@ std::string containerOf(const std::string& fileName) {
 
 // An object in a datafile, read through Allegro's file layer once the datafile is known to be a
 // regular file.
-FileBytes readObject(const std::string& fileName, const Format& format) {
-    FileBytes file;
-    if ((file.problem = OpenFile(containerOf(fileName)).problem()) != nullptr) {
-        return file;
+const char* readObject(const std::string& fileName, const UseFile& use) {
+    if (const char* problem = OpenFile(containerOf(fileName)).problem()) {
+        return problem;
     }
     PackfileHolder f(pack_fopen(fileName.c_str(), F_READ));
     if (f == nullptr) {
-        file.problem = "the file cannot be opened";
-        return file;
+        return "the file cannot be opened";
     }
-    file.bytes = readBounded(format, ULLONG_MAX, [&f](unsigned char* p, std::size_t n) {
+    use(ULLONG_MAX, [&f](unsigned char* p, std::size_t n) {
         const long got =
             pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), f.get());
         return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
     });
-    return file;
+    return nullptr;
 }
 
 }  // namespace
@@ -106,17 +105,22 @@ const char* regularFileProblem(const std::string& fileName) {
     return OpenFile(containerOf(fileName)).problem();
 }
 
-FileBytes readImageFile(const std::string& fileName, const Format& format) {
+const char* readThrough(const std::string& fileName, const UseFile& use) {
     OpenFile plain(fileName);
     if (!plain.opened() && namesAnObject(fileName)) {
-        return readObject(fileName, format);
+        return readObject(fileName, use);
     }
+    if (plain.problem() == nullptr) {
+        use(plain.size(), [&plain](unsigned char* p, std::size_t n) { return plain.read(p, n); });
+    }
+    return plain.problem();
+}
+
+FileBytes readImageFile(const std::string& fileName, const Format& format) {
     FileBytes file;
-    if ((file.problem = plain.problem()) == nullptr) {
-        file.bytes = readBounded(format, plain.size(), [&plain](unsigned char* p, std::size_t n) {
-            return plain.read(p, n);
-        });
-    }
+    file.problem = readThrough(fileName, [&](unsigned long long size, const ReadSome& read) {
+        file.bytes = readBounded(format, size, read);
+    });
     return file;
 }
 

@@ -3,6 +3,8 @@
 #ifndef VANTREL_IMAGE_READFILE_H
 #define VANTREL_IMAGE_READFILE_H
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,15 @@ struct FileBytes {
     // Why the file could not be read, or null.
     const char* problem = nullptr;
 };
+
+// Reads up to `n` bytes into `into`: how many it read, 0 at the end or on an error.
+using ReadSome = std::function<std::size_t(unsigned char* into, std::size_t n)>;
+// Reads a file of `size` bytes (ULLONG_MAX when it is not known) through `read`.
+using UseFile = std::function<void(unsigned long long size, const ReadSome& read)>;
+
+// Opens `fileName` as readImageFile() does and has `use` read it: why it could not be opened
+// (then `use` is not called), or null.
+const char* readThrough(const std::string& fileName, const UseFile& use);
 
 // Reads `fileName` once: its first bytes, then as far as the header says a file of that format
 // can need, and no further. A name with '#' that opens as no file names an object in an Allegro
