@@ -102,16 +102,18 @@ public:
 
     /// A button of the given size whose face is `image` (null for an outline face).
     Button(int id, int x, int y, int width, int height, BITMAP* image);
-    /// A button of the given size whose face is loaded from `fileName` by Allegro's loader for
-    /// its extension; if the load fails, `image` is null and the button has an outline face.
-    /// Only a regular file is read (a directory, device or pipe fails at once). A BMP, PCX, TGA
-    /// or LBM file is read once, no further than its header's dimensions can need, checked, and
-    /// decoded from those same bytes; one that would drive Allegro's loader out of bounds fails
-    /// without reaching it (an LBM file fails on systems other than Linux and Windows, which
-    /// lack the unchangeable copy its loader reads). imageFileProblem() says why a file fails. A
-    /// name with `#` is the file of that name if it opens as one, otherwise an object in an Allegro
-    /// datafile (named up to the last `#`; a leading `#`, the program's own appended datafile), as
-    /// for load_bitmap().
+    /// A button of the given size whose face is loaded from `fileName` by Allegro's loader for its
+    /// extension; if the load fails, `image` is null and the button has an outline face. Only a
+    /// regular file is read (a directory, device or pipe fails at once), with one exception: a file
+    /// of another type (one the host registers, such as PNG through loadpng) is found to be
+    /// regular, then opened again by name by its loader, so a file replaced in between (by a FIFO,
+    /// say) is not covered. A BMP, PCX, TGA or LBM file is read once, no further than its header's
+    /// dimensions can need, checked, and decoded from those same bytes; one that would drive
+    /// Allegro's loader out of bounds fails without reaching it (an LBM file fails on systems other
+    /// than Linux and Windows, which lack the unchangeable copy its loader reads).
+    /// imageFileProblem() says why a file fails. A name with `#` is the file of that name if it
+    /// opens as one, otherwise an object in an Allegro datafile (named up to the last `#`; a
+    /// leading `#`, the program's own appended datafile), as for load_bitmap().
     Button(int id, int x, int y, int width, int height, std::string fileName);
     /// A button the size of `image`. A null image gives width and height 0.
     Button(int id, int x, int y, BITMAP* image);

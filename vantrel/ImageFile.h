@@ -16,7 +16,9 @@ namespace vantrel {
 ///
 /// The file is read and judged as the file constructors of Button read and judge it, and is
 /// never decoded. Null does not promise a bitmap: Allegro may still fail to make one (out of
-/// memory, or in a format that the library does not check, such as one a host registers).
+/// memory, or in a format that the library does not check, such as one a host registers: such
+/// a file is only found to be a regular file here, and its loader opens it again by name, so a
+/// file replaced in between is not covered).
 /// Allegro must be installed.
 VANTREL_API const char* imageFileProblem(const std::string& fileName);
 
