@@ -77,6 +77,11 @@ VANTREL_API VANTREL_BUTTON* vantrel_add_file_button(VANTREL_GUI* gui, int id, in
  *  vantrel_add_button(). */
 VANTREL_API VANTREL_BUTTON* vantrel_add_sized_file_button(VANTREL_GUI* gui, int id, int x, int y,
                                                           int w, int h, const char* file_name);
+/** Why a button loaded from `file_name` would have no image, as one short sentence in English (a
+ *  static string, never to be freed), or NULL when the file would be given to Allegro's loader
+ *  (vantrel::imageFileProblem()). NULL for a NULL name. When memory runs out while the file is
+ *  judged, the answer is the sentence "there is not enough memory to read the file". */
+VANTREL_API const char* vantrel_image_file_problem(const char* file_name);
 
 /** Removes and destroys every button whose identifier is `id` (GuiManager::removeButton). */
 VANTREL_API void vantrel_remove_button(VANTREL_GUI* gui, int id);

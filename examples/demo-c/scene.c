@@ -94,7 +94,9 @@ static VANTREL_BUTTON* add_entry(struct scene* s, const struct entry* e, const c
         snprintf(file, sizeof file, "%s/%s", folder, e->file);
         b = vantrel_add_file_button(s->gui, e->id, e->x, e->y, file);
         if (b != NULL && vantrel_get_button_image(b) == NULL) {
-            snprintf(error, size, "cannot load the image %s", file);
+            const char* why = vantrel_image_file_problem(file);
+            snprintf(error, size, "cannot load the image %s%s%s", file, why != NULL ? ": " : "",
+                     why != NULL ? why : "");
             return NULL;
         }
     } else if (e->id == HOST_DRAWN) {

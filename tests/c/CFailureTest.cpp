@@ -50,6 +50,8 @@ TEST(CNullHandles, AnswerNothing) {
          [] { return value(vantrel_add_sized_file_button(nullptr, 1, 0, 0, 2, 2, "f")); }, 0},
         {"add_sized_file_button, no name",
          [&] { return value(vantrel_add_sized_file_button(gui, 1, 0, 0, 2, 2, nullptr)); }, 0},
+        {"image_file_problem, no name", [] { return value(vantrel_image_file_problem(nullptr)); },
+         0},
         {"count_buttons", [] { return std::intptr_t{vantrel_count_buttons(nullptr)}; }, 0},
         {"get_button", [] { return value(vantrel_get_button(nullptr, 0)); }, 0},
         {"button_at", [] { return value(vantrel_button_at(nullptr, 1, 1)); }, 0},
@@ -242,6 +244,10 @@ TEST(COutOfMemory, EachAllocationInTurn) {
          [&](VANTREL_GUI* g) {
              return vantrel_add_sized_file_button(g, 2, 1, 1, 3, 3, file.c_str()) != nullptr;
          },
+         listOfOne},
+        // Out of memory, the file is said to be unreadable: never NULL, which would mean it loads.
+        {"image_file_problem",
+         [&](VANTREL_GUI*) { return vantrel_image_file_problem(file.c_str()) == nullptr; },
          listOfOne},
         {"set_button_text",
          [&](VANTREL_GUI* g) {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: Zlib
 // Each function of the C interface on its main path, with NULL handles, and out of memory.
 #include <vantrel/GuiManager.h>
+#include <vantrel/ImageFile.h>
 #include <vantrel/vantrel.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "support/Corpus.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
@@ -199,6 +202,27 @@ TEST_F(CInterface, DefaultsAndRectangleAsConstructed) {
     vantrel_get_button_rect(b, nullptr, nullptr, nullptr, &y2);
     vantrel_get_button_size(b, nullptr, &h);
     EXPECT_EQ(y2 + h, 100);
+}
+
+// The C function answers as vantrel::imageFileProblem() for a file that loads, one missing, one
+// that is not a regular file and one refused by its check.
+TEST(CImageFileProblem, AnswersAsTheCxxFunction) {
+    useDepth(32);
+    BitmapPtr face = makeBitmap(6, 4);
+    const std::string valid = scratchFile("c-problem.bmp");
+    ASSERT_EQ(save_bitmap(valid.c_str(), face.get(), nullptr), 0);
+    const CorpusFile& bad = hostileFiles().front();
+    const std::string hostile = scratchFile("c-hostile." + bad.ext);
+    writeFile(hostile, bad.bytes);
+    for (const std::string& file :
+         {valid, hostile, scratchFile("c-missing.bmp"), std::string(".")}) {
+        EXPECT_EQ(vantrel_image_file_problem(file.c_str()), vantrel::imageFileProblem(file))
+            << file;
+    }
+    EXPECT_EQ(vantrel_image_file_problem(valid.c_str()), nullptr);
+    EXPECT_NE(vantrel_image_file_problem(hostile.c_str()), nullptr);
+    std::remove(valid.c_str());
+    std::remove(hostile.c_str());
 }
 
 TEST(CVersion, IsTheLoadedLibrarys) {

@@ -31,15 +31,13 @@ fails_with "$nowindow" env -u DISPLAY "$demo" --frames 1
 fails_with "$nowindow" env DISPLAY=:65000 "$demo" --frames 1
 start_x
 fails_with "cannot load the image $work/nowhere/face.bmp" "$demo" --images "$work/nowhere" --frames 1
-# The first face a BMP header cut short after 30 bytes: refused, and the C++ demo says why, from
-# imageFileProblem().
+# The first face a BMP header cut short after 30 bytes: refused, and each demo says why, from
+# imageFileProblem() or vantrel_image_file_problem().
 mkdir -p "$work/cut"
 printf 'BM\0\0\0\0\0\0\0\0\0\0\0\0\50\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >"$work/cut/face.bmp"
 fails_with "cannot load the image $work/cut/face.bmp" "$demo" --images "$work/cut" --frames 1
-if [ "$name" = vantrel-demo ]; then
-    tail -n 1 "$work/stderr" | grep -q -- "face.bmp: the header is cut short" ||
-        die "the demo does not say why the face was refused"
-fi
+tail -n 1 "$work/stderr" | grep -q -- "face.bmp: the header is cut short" ||
+    die "the demo does not say why the face was refused"
 status=0
 "$demo" --depth 12 >/dev/null 2>"$work/stderr" || status=$?
 if [ "$status" -ne 2 ] || ! grep -q "bad value for --depth" "$work/stderr"; then
