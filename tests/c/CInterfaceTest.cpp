@@ -211,7 +211,7 @@ TEST(CImageFileProblem, AnswersAsTheCxxFunction) {
     BitmapPtr face = makeBitmap(6, 4);
     const std::string valid = scratchFile("c-problem.bmp");
     ASSERT_EQ(save_bitmap(valid.c_str(), face.get(), nullptr), 0);
-    const CorpusFile& bad = hostileFiles().front();
+    const CorpusFile bad = hostileFiles().front();
     const std::string hostile = scratchFile("c-hostile." + bad.ext);
     writeFile(hostile, bad.bytes);
     for (const std::string& file :
