@@ -14,16 +14,9 @@
 
 #include <unistd.h>
 
-namespace {
+#include "Target.h"
 
-BITMAP* target() {
-    static BITMAP* dest = [] {
-        install_allegro(SYSTEM_NONE, &errno, nullptr);
-        set_color_depth(32);
-        return create_bitmap(64, 48);
-    }();
-    return dest;
-}
+namespace {
 
 void write(const std::string& file, const std::uint8_t* data, std::size_t size) {
     if (FILE* f = std::fopen(file.c_str(), "wb")) {
@@ -39,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3) {
         return 0;
     }
-    BITMAP* dest = target();
+    BITMAP* dest = fuzzTarget();
     const std::string file =
         "vantrel-fuzz-changing-" + std::to_string(getpid()) + "." + extensions[data[0] % 4];
     const bool byRename = (data[0] & 4) != 0;

@@ -11,25 +11,14 @@
 
 #include <unistd.h>
 
-namespace {
-
-BITMAP* target() {
-    static BITMAP* dest = [] {
-        install_allegro(SYSTEM_NONE, &errno, nullptr);
-        set_color_depth(32);
-        return create_bitmap(64, 48);
-    }();
-    return dest;
-}
-
-}  // namespace
+#include "Target.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const char* const extensions[] = {"bmp", "pcx", "tga", "lbm"};
     if (size == 0) {
         return 0;
     }
-    BITMAP* dest = target();
+    BITMAP* dest = fuzzTarget();
     const std::string file =
         "vantrel-fuzz-" + std::to_string(getpid()) + "." + extensions[data[0] % 4];
     if (FILE* f = std::fopen(file.c_str(), "wb")) {
