@@ -56,37 +56,12 @@ static BITMAP* draw_host_face(void) {
     return b;
 }
 
-/* The buttons after the backdrop, in list order. A face of 0 by 0 is sized to its image;
-   colours are 0xRRGGBB, or -1 for the button's white. */
-enum { PIXEL_PERFECT = 1, BORDER = 2, HIDDEN_FLAG = 4, DISABLED_FLAG = 8 };
-struct entry {
-    int id, x, y, w, h;
-    const char* file; /* NULL: an outline face, or the host's own face for HOST_DRAWN */
-    const char* label;
-    int text_color, border_color, flags;
-};
-static const struct entry entries[] = {
-    {BMP_FACE, 40, 60, 0, 0, "face.bmp", "BMP file", -1, -1, 0},
-    {PCX_BADGE, 200, 60, 0, 0, "badge.pcx", "PCX file", 0xFFE678, 0xFFE678, BORDER},
-    {HOST_DRAWN, 360, 60, 0, 0, NULL, "Drawn by host", -1, -1, 0},
-    {OUTLINE, 40, 150, 120, 40, NULL, "Outline", -1, -1, 0},
-    {RELEASE, 40, 210, 120, 40, NULL, "Act on release", -1, 0x78DC78, 0},
-    {UNDER, 200, 150, 110, 40, NULL, "Under", -1, -1, 0},
-    {OVER, 250, 175, 100, 30, NULL, "Over", -1, 0xFFA03C, 0},
-    /* A round face over a larger button: presses on its transparent corners reach the one
-       beneath. */
-    {BENEATH, 360, 150, 160, 100, NULL, "Beneath", -1, -1, 0},
-    {ROUND, 450, 210, 0, 0, "round.tga", NULL, -1, -1, PIXEL_PERFECT},
-    {HIDDEN, 40, 290, 120, 40, NULL, "Hidden (H)", -1, -1, HIDDEN_FLAG},
-    {DISABLED, 200, 290, 120, 40, NULL, "Disabled (D)", 0x808080, 0x808080, DISABLED_FLAG},
-};
-
 static int colour(int rgb) {
     return makecol(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
 }
 
 /* Adds the entry's button; NULL, with `error` written, when it cannot be made. */
-static VANTREL_BUTTON* add_entry(struct scene* s, const struct entry* e, const char* folder,
+static VANTREL_BUTTON* add_entry(struct scene* s, const struct demo_entry* e, const char* folder,
                                  char* error, size_t size) {
     VANTREL_BUTTON* b;
     char file[1024];
@@ -111,7 +86,7 @@ static VANTREL_BUTTON* add_entry(struct scene* s, const struct entry* e, const c
 }
 
 /* Gives the entry's button its label, colours and flags; 0, or -1 when out of memory. */
-static int dress(VANTREL_BUTTON* b, const struct entry* e) {
+static int dress(VANTREL_BUTTON* b, const struct demo_entry* e) {
     int text_color = e->text_color >= 0 ? colour(e->text_color) : vantrel_get_button_text_color(b);
     int border_color =
         e->border_color >= 0 ? colour(e->border_color) : vantrel_get_button_border_color(b);
@@ -137,17 +112,17 @@ static int add_buttons(struct scene* s, const char* folder, char* error, size_t 
         return -1;
     }
     vantrel_set_button_enabled(backdrop, 0);
-    for (i = 0; i < sizeof entries / sizeof entries[0]; ++i) {
-        VANTREL_BUTTON* b = add_entry(s, &entries[i], folder, error, size);
-        if (b == NULL || dress(b, &entries[i]) != 0) {
+    for (i = 0; i < sizeof demo_entries / sizeof demo_entries[0]; ++i) {
+        VANTREL_BUTTON* b = add_entry(s, &demo_entries[i], folder, error, size);
+        if (b == NULL || dress(b, &demo_entries[i]) != 0) {
             if (b != NULL) {
                 snprintf(error, size, "out of memory");
             }
             return -1;
         }
-        if (entries[i].id == HIDDEN) {
+        if (demo_entries[i].id == HIDDEN) {
             s->hidden = b;
-        } else if (entries[i].id == DISABLED) {
+        } else if (demo_entries[i].id == DISABLED) {
             s->disabled = b;
         }
     }

@@ -4,23 +4,9 @@
 
 #include <vantrel/vantrel.h>
 
-#include <stddef.h>
+#include "layout.h"
 
-/* Identifiers of the demo's buttons, as the trace reports them. */
-enum demo_button {
-    BACKDROP = 0,
-    BMP_FACE = 1,
-    PCX_BADGE = 2,
-    HOST_DRAWN = 3,
-    OUTLINE = 4,
-    RELEASE = 5,
-    BENEATH = 6,
-    ROUND = 7,
-    HIDDEN = 8,
-    DISABLED = 9,
-    UNDER = 10,
-    OVER = 11
-};
+#include <stddef.h>
 
 /* The demo's screen: one manager holding every kind of button the library offers, over a
    backdrop that carries the title, the key help, the status lines and the hover highlight. */

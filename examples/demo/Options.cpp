@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include "Options.h"
 
+#include "layout.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,35 +15,7 @@ const char* const kUsage =
     "usage: vantrel-demo [--depth 8|16|32] [--mode draw|draw_ex] [--trace]\n"
     "                    [--screenshot FILE] [--frames N] [--images FOLDER]\n";
 
-const char* const kHelp =
-    "Shows every kind of vantrel button in a 640x480 window: image faces loaded from BMP, PCX\n"
-    "and TGA files, a face drawn by the host, outline faces, labels, overlapping buttons, a\n"
-    "pixel-perfect face, a hidden and a disabled button. The bottom lines name the pressed button\n"
-    "and the mouse button pressing it.\n"
-    "\n"
-    "Options:\n"
-    "  --depth 8|16|32     colour depth of the window (default 32)\n"
-    "  --mode draw|draw_ex draw onto the screen, or through a back buffer (default draw_ex)\n"
-    "  --trace             print on standard output each button's corners at start as\n"
-    "                      'layout id=N x=X y=Y x2=X2 y2=Y2', the hidden button's, the\n"
-    "                      disabled button's and the drawing mode's state as 'state mode=M\n"
-    "                      hidden=0|1 disabled=0|1' at start and on each change, 'ready' once\n"
-    "                      the first frame is drawn, each change of the pressed button as\n"
-    "                      'click id=N kind=K', each click on release as 'clicked id=N\n"
-    "                      kind=K', each change of the hovered button as 'hover id=N', and,\n"
-    "                      while paused, 'paused frame=N' for each frame drawn whole\n"
-    "  --screenshot FILE   save the window to FILE (BMP, PCX, TGA, or PNG where built with it)\n"
-    "                      after the frames given by --frames (default 30), then exit\n"
-    "  --frames N          run N frames, then exit\n"
-    "  --images FOLDER     load the button images from FOLDER\n"
-    "  --help              print this help and exit\n"
-    "  --version           print the version and exit\n"
-    "\n"
-    "Keys: H shows or hides button 8, D enables or disables button 9, M switches between the two\n"
-    "drawing modes, P pauses the drawing and resumes it, Esc quits.\n"
-    "\n"
-    "Exit status: 0 on success, 1 when the window or the images cannot be had,\n"
-    "2 for bad options.\n";
+const char* const kHelp = DEMO_HELP;
 
 bool readInt(const char* text, int& value) {
     char* end = nullptr;

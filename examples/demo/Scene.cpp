@@ -38,30 +38,6 @@ BITMAP* drawHostFace() {
     return b;
 }
 
-// The buttons after the backdrop, in list order. A face of 0 by 0 is sized to its image;
-// colours are 0xRRGGBB, or -1 for the button's white.
-enum Flag { kPixelPerfect = 1, kBorder = 2, kHiddenFlag = 4, kDisabledFlag = 8 };
-struct Entry {
-    int id, x, y, w, h;
-    const char* file;  // null: an outline face, or the host's own face for kHostDrawn
-    const char* label;
-    int textColor, borderColor, flags;
-};
-const Entry kButtons[] = {
-    {kBmpFace, 40, 60, 0, 0, "face.bmp", "BMP file", -1, -1, 0},
-    {kPcxBadge, 200, 60, 0, 0, "badge.pcx", "PCX file", 0xFFE678, 0xFFE678, kBorder},
-    {kHostDrawn, 360, 60, 0, 0, nullptr, "Drawn by host", -1, -1, 0},
-    {kOutline, 40, 150, 120, 40, nullptr, "Outline", -1, -1, 0},
-    {kRelease, 40, 210, 120, 40, nullptr, "Act on release", -1, 0x78DC78, 0},
-    {kUnder, 200, 150, 110, 40, nullptr, "Under", -1, -1, 0},
-    {kOver, 250, 175, 100, 30, nullptr, "Over", -1, 0xFFA03C, 0},
-    // A round face over a larger button: presses on its transparent corners reach the one beneath.
-    {kBeneath, 360, 150, 160, 100, nullptr, "Beneath", -1, -1, 0},
-    {kRound, 450, 210, 0, 0, "round.tga", nullptr, -1, -1, kPixelPerfect},
-    {kHidden, 40, 290, 120, 40, nullptr, "Hidden (H)", -1, -1, kHiddenFlag},
-    {kDisabled, 200, 290, 120, 40, nullptr, "Disabled (D)", 0x808080, 0x808080, kDisabledFlag},
-};
-
 int colour(int rgb) {
     return makecol(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF);
 }
@@ -81,9 +57,9 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
     s->hostFace_ = drawHostFace();
     GuiManager& gui = s->gui_;
 
-    gui.addButton(kBackdrop, 0, 0, s->backdrop_);
+    gui.addButton(BACKDROP, 0, 0, s->backdrop_);
     gui.buttons.back()->enabled = false;
-    for (const Entry& entry : kButtons) {
+    for (const demo_entry& entry : demo_entries) {
         if (entry.file != nullptr) {
             const std::string file = imageFolder + "/" + entry.file;
             gui.addButton(entry.id, entry.x, entry.y, file);
@@ -93,7 +69,7 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
                         (why != nullptr ? ": " + std::string(why) : "");
                 return nullptr;
             }
-        } else if (entry.id == kHostDrawn) {
+        } else if (entry.id == HOST_DRAWN) {
             gui.addButton(entry.id, entry.x, entry.y, s->hostFace_);
         } else {
             gui.addButton(entry.id, entry.x, entry.y, entry.w, entry.h, nullptr);
@@ -103,19 +79,19 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
             b.text = entry.label;
             b.showText = true;
         }
-        if (entry.textColor >= 0) {
-            b.textColor = colour(entry.textColor);
+        if (entry.text_color >= 0) {
+            b.textColor = colour(entry.text_color);
         }
-        if (entry.borderColor >= 0) {
-            b.borderColor = colour(entry.borderColor);
+        if (entry.border_color >= 0) {
+            b.borderColor = colour(entry.border_color);
         }
-        b.pixelPerfect = (entry.flags & kPixelPerfect) != 0;
-        b.showBorder = (entry.flags & kBorder) != 0;
-        b.visible = (entry.flags & kHiddenFlag) == 0;
-        b.enabled = (entry.flags & kDisabledFlag) == 0;
-        if (entry.id == kHidden) {
+        b.pixelPerfect = (entry.flags & PIXEL_PERFECT) != 0;
+        b.showBorder = (entry.flags & BORDER) != 0;
+        b.visible = (entry.flags & HIDDEN_FLAG) == 0;
+        b.enabled = (entry.flags & DISABLED_FLAG) == 0;
+        if (entry.id == HIDDEN) {
             s->hidden_ = &b;
-        } else if (entry.id == kDisabled) {
+        } else if (entry.id == DISABLED) {
             s->disabled_ = &b;
         }
     }

@@ -9,21 +9,7 @@
 #include <string>
 #include <vector>
 
-// Identifiers of the demo's buttons, as the trace reports them.
-enum DemoButton : int {
-    kBackdrop = 0,
-    kBmpFace = 1,
-    kPcxBadge = 2,
-    kHostDrawn = 3,
-    kOutline = 4,
-    kRelease = 5,
-    kBeneath = 6,
-    kRound = 7,
-    kHidden = 8,
-    kDisabled = 9,
-    kUnder = 10,
-    kOver = 11,
-};
+#include "layout.h"
 
 // The demo's screen: one manager holding every kind of button the library offers, over a
 // backdrop that carries the title, the key help, the status lines and the hover highlight.

@@ -144,7 +144,7 @@ int run(const Options& options) {
         const ClickResult clicked = scene->click();
         if (clicked.click != 0) {
             traceLine(describe("clicked", clicked));
-            if (clicked.id == kRelease && clicked.click == 1) {
+            if (clicked.id == RELEASE && clicked.click == 1) {
                 ++releases;
                 changed = true;
             }
