@@ -7,13 +7,13 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Bench.h"
+#include "Peak.h"
 
 namespace {
 
@@ -37,21 +37,6 @@ std::string savedPicture(const std::string& format) {
     save_bitmap(file.c_str(), b, nullptr);
     destroy_bitmap(b);
     return file;
-}
-
-// The process's peak resident memory so far, in KiB.
-long peakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
 }
 
 // Runs this program again to load `file` once the way `who` does, and reads how much its peak

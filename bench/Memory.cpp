@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Zlib
 #include "Memory.h"
+#include "Peak.h"
 
 #include "Allocations.h"
 
@@ -9,27 +10,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-// The process's peak resident memory so far, in KiB.
-long peakKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
-}
 
 // Heap bytes per button that `add` costs, over `count` calls into one fresh manager.
 template <typename Add>
