@@ -218,16 +218,36 @@ TEST_F(ImageFileReadTest, AnLbmWithALongOtherChunkLoadsAsLoadBitmapLoadsIt) {
     const struct {
         std::size_t at;
         std::size_t length;
-    } rows[] = {{cmapAt, 70001}, {cmapAt, 300000}, {bodyAt, 70001}, {bodyAt, 300000}};
+        // Whether the chunk's content is a hole in a sparse file.
+        bool hole;
+    } rows[] = {{cmapAt, 70001, false},
+                {cmapAt, 300000, false},
+                {bodyAt, 70001, false},
+                {bodyAt, 300000, false},
+                {cmapAt, (16 << 20) + 1, true}};
     for (const auto& row : rows) {
-        Bytes bytes = lbm(12, 7, false, true);
-        Bytes chunk = {'A', 'N', 'N', 'O'};
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            chunk.push_back(static_cast<unsigned char>(row.length >> shift & 0xFF));
+        const Bytes image = lbm(12, 7, false, true);
+        Bytes bytes(image.begin(), image.begin() + static_cast<long>(row.at));
+        for (const char c : {'A', 'N', 'N', 'O'}) {
+            bytes.push_back(static_cast<unsigned char>(c));
         }
-        chunk.resize(chunk.size() + row.length + (row.length & 1), 'x');
-        bytes.insert(bytes.begin() + static_cast<long>(row.at), chunk.begin(), chunk.end());
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            bytes.push_back(static_cast<unsigned char>(row.length >> shift & 0xFF));
+        }
+        const std::size_t end = bytes.size() + row.length + (row.length & 1);
+        const Bytes rest(image.begin() + static_cast<long>(row.at), image.end());
+        if (!row.hole) {
+            bytes.resize(end, 'x');
+            bytes.insert(bytes.end(), rest.begin(), rest.end());
+        }
         const std::string file = written("annotated.lbm", bytes);
+        if (row.hole) {
+            ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(end)), 0);
+            FILE* f = std::fopen(file.c_str(), "ab");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(rest.data(), 1, rest.size(), f);
+            std::fclose(f);
+        }
         const std::string what = std::to_string(row.length) + " bytes at " + std::to_string(row.at);
         BitmapPtr plain(load_bitmap(file.c_str(), nullptr));
         ASSERT_NE(plain, nullptr) << what;

@@ -42,8 +42,9 @@ struct Format {
     // Allegro's loader for the format by file name, for a format without the one above.
     BITMAP* (*loadNamed)(const char* fileName, RGB* pal);
     // For a format loaded by name: copies from `read` into `copy`, as it reads, as much of the
-    // file as the loader can read, then finishes the copy; false when the copy failed.
-    bool (*copy)(const ReadSome& read, NamedCopy& copy);
+    // file as the loader can read (passing over with `skip` what it does not look at), then
+    // finishes the copy; false when the copy failed.
+    bool (*copy)(const ReadSome& read, const SkipSome& skip, NamedCopy& copy);
 };
 
 // The bytes every check reads before it knows how long the file may be: more than any of the
@@ -60,7 +61,7 @@ unsigned long long pcxLimit(const unsigned char* data, std::size_t size);
 Verdict pcxCheck(const unsigned char* data, std::size_t size);
 unsigned long long tgaLimit(const unsigned char* data, std::size_t size);
 Verdict tgaCheck(const unsigned char* data, std::size_t size);
-bool lbmCopy(const ReadSome& read, NamedCopy& copy);
+bool lbmCopy(const ReadSome& read, const SkipSome& skip, NamedCopy& copy);
 Verdict lbmCheck(const unsigned char* data, std::size_t size);
 
 }  // namespace detail

@@ -215,11 +215,17 @@ long long bodyBytes(const LbmHeader& h) {
 // Passes a file's bytes on to a copy, piece by piece.
 class Passer {
 public:
-    Passer(const ReadSome& read, NamedCopy& copy) : read_(read), copy_(copy) {}
+    Passer(const ReadSome& read, const SkipSome& skip, NamedCopy& copy)
+        : read_(read), skip_(skip), copy_(copy) {}
 
     // Passes up to `n` bytes on, as they are or (`keep` false) as zeros: how many the file had.
     // The last piece read stays in last().
     long long pass(long long n, bool keep) {
+        if (!keep && skip_) {
+            const unsigned long long passed = skip_(static_cast<unsigned long long>(n));
+            written_ = written_ && copy_.appendZeros(passed);
+            return static_cast<long long>(passed);
+        }
         long long done = 0;
         while (done < n) {
             const std::size_t want =
@@ -252,6 +258,7 @@ private:
     }
 
     const ReadSome& read_;
+    const SkipSome& skip_;
     NamedCopy& copy_;
     std::vector<unsigned char> piece_ = std::vector<unsigned char>(kPieceBytes);
     bool written_ = true;
@@ -284,8 +291,8 @@ void passChunks(Passer& p, const LbmHeader& h) {
 
 }  // namespace
 
-bool lbmCopy(const ReadSome& read, NamedCopy& copy) {
-    Passer p(read, copy);
+bool lbmCopy(const ReadSome& read, const SkipSome& skip, NamedCopy& copy) {
+    Passer p(read, skip, copy);
     const long long head = p.pass(kHeaderBytes, true);
     Reader in(p.last(), static_cast<std::size_t>(head));
     const LbmHeader h = readHeader(in);

@@ -37,9 +37,10 @@ Verdict copyAndCheck(const std::string& fileName, const Format& format, NamedCop
         return v;
     }
     bool copied = false;
-    v.problem = readThrough(fileName, [&](unsigned long long, const ReadSome& read) {
-        copied = format.copy(read, copy);
-    });
+    v.problem =
+        readThrough(fileName, [&](unsigned long long, const ReadSome& read, const SkipSome& skip) {
+            copied = format.copy(read, skip, copy);
+        });
     if (v.problem == nullptr && !copied) {
         v.problem = "no private copy of the file could be made for Allegro's loader";
     }

@@ -3,6 +3,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -38,6 +39,9 @@ int readSome(int fd, unsigned char* into, std::size_t n) {
 int closeFile(int fd) {
     return _close(fd);
 }
+long long seekBy(int fd, long long n) {
+    return _lseeki64(fd, n, SEEK_CUR);
+}
 #else
 using Stat = struct stat;
 // Without O_NONBLOCK, opening a FIFO that has no writer would wait for one forever.
@@ -52,6 +56,9 @@ long readSome(int fd, unsigned char* into, std::size_t n) {
 }
 int closeFile(int fd) {
     return close(fd);
+}
+long long seekBy(int fd, long long n) {
+    return static_cast<long long>(lseek(fd, static_cast<off_t>(n), SEEK_CUR));
 }
 #endif
 
@@ -95,6 +102,15 @@ std::size_t OpenFile::read(unsigned char* into, std::size_t n) {
             return 0;
         }
     }
+}
+
+unsigned long long OpenFile::skip(unsigned long long n) {
+    const long long at = problem_ == nullptr ? seekBy(fd_, 0) : -1;
+    if (at < 0 || static_cast<unsigned long long>(at) >= size_) {
+        return 0;
+    }
+    const unsigned long long passed = std::min(n, size_ - static_cast<unsigned long long>(at));
+    return seekBy(fd_, static_cast<long long>(passed)) < 0 ? 0 : passed;
 }
 
 }  // namespace detail

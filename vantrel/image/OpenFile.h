@@ -27,6 +27,9 @@ public:
     unsigned long long size() const { return size_; }
     // Reads up to `n` bytes into `into`: how many it read, 0 at the end or on an error.
     std::size_t read(unsigned char* into, std::size_t n);
+    // Passes over up to `n` bytes without reading them, no further than the size it had when it
+    // was opened: how many it passed over, 0 on an error.
+    unsigned long long skip(unsigned long long n);
 
 private:
     int fd_ = -1;

@@ -84,11 +84,14 @@ const char* readObject(const std::string& fileName, const UseFile& use) {
     if (f == nullptr) {
         return "the file cannot be opened";
     }
-    use(ULLONG_MAX, [&f](unsigned char* p, std::size_t n) {
-        const long got =
-            pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), f.get());
-        return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
-    });
+    use(
+        ULLONG_MAX,
+        [&f](unsigned char* p, std::size_t n) {
+            const long got =
+                pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), f.get());
+            return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+        },
+        SkipSome());
     return nullptr;
 }
 
@@ -111,16 +114,19 @@ const char* readThrough(const std::string& fileName, const UseFile& use) {
         return readObject(fileName, use);
     }
     if (plain.problem() == nullptr) {
-        use(plain.size(), [&plain](unsigned char* p, std::size_t n) { return plain.read(p, n); });
+        use(
+            plain.size(), [&plain](unsigned char* p, std::size_t n) { return plain.read(p, n); },
+            [&plain](unsigned long long n) { return plain.skip(n); });
     }
     return plain.problem();
 }
 
 FileBytes readImageFile(const std::string& fileName, const Format& format) {
     FileBytes file;
-    file.problem = readThrough(fileName, [&](unsigned long long size, const ReadSome& read) {
-        file.bytes = readBounded(format, size, read);
-    });
+    file.problem =
+        readThrough(fileName, [&](unsigned long long size, const ReadSome& read, const SkipSome&) {
+            file.bytes = readBounded(format, size, read);
+        });
     return file;
 }
 

@@ -22,8 +22,12 @@ struct FileBytes {
 
 // Reads up to `n` bytes into `into`: how many it read, 0 at the end or on an error.
 using ReadSome = std::function<std::size_t(unsigned char* into, std::size_t n)>;
-// Reads a file of `size` bytes (ULLONG_MAX when it is not known) through `read`.
-using UseFile = std::function<void(unsigned long long size, const ReadSome& read)>;
+// Passes over up to `n` bytes without reading them: how many it passed over, 0 at the end.
+using SkipSome = std::function<unsigned long long(unsigned long long n)>;
+// Reads a file of `size` bytes (ULLONG_MAX when it is not known) through `read`; `skip`, when not
+// empty, passes over bytes faster than reading them would.
+using UseFile =
+    std::function<void(unsigned long long size, const ReadSome& read, const SkipSome& skip)>;
 
 // Opens `fileName` as readImageFile() does and has `use` read it: why it could not be opened
 // (then `use` is not called), or null.
