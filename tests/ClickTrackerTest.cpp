@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "support/Changes.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
@@ -15,9 +16,6 @@ static_assert(std::is_trivially_copyable<ClickTracker>::value, "copied as a plai
 static_assert(!std::is_polymorphic<ClickTracker>::value, "no virtual operations");
 
 namespace {
-
-// What happens to the scene's buttons before a frame is read.
-enum class Change { None, HideA, DisableA, RemoveA, HideB, RemoveB };
 
 struct Frame {
     int x, y, bits;
@@ -46,36 +44,7 @@ protected:
         gui_.buttons.back()->pixelPerfect = true;
     }
 
-    Button* find(int id) {
-        for (const auto& b : gui_.buttons) {
-            if (b->id == id) {
-                return b.get();
-            }
-        }
-        return nullptr;
-    }
-
-    void apply(Change change) {
-        switch (change) {
-            case Change::None:
-                break;
-            case Change::HideA:
-                find(1)->visible = false;
-                break;
-            case Change::DisableA:
-                find(1)->enabled = false;
-                break;
-            case Change::RemoveA:
-                gui_.removeButton(1);
-                break;
-            case Change::HideB:
-                find(2)->visible = false;
-                break;
-            case Change::RemoveB:
-                gui_.removeButton(2);
-                break;
-        }
-    }
+    void apply(Change change) { changeButtons(gui_, change); }
 
     BitmapPtr face_;
     GuiManager gui_{nullptr};

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "support/Changes.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
@@ -324,9 +325,6 @@ TEST_F(FocusTrackerTest, SeveralAtOnceTheFirstWins) {
     EXPECT_EQ(focusedId(focus), 2);
 }
 
-// What happens to the buttons, or the tracker, before a frame is read.
-enum class Change { None, HideA, DisableA, RemoveA, FocusB, Clear };
-
 TEST_F(FocusTrackerTest, Activation) {
     const Change N = Change::None;
     struct Frame {
@@ -371,24 +369,11 @@ TEST_F(FocusTrackerTest, Activation) {
         ASSERT_EQ(focusedId(focus), 1);
         int n = 0;
         for (const Frame& f : c.frames) {
-            switch (f.change) {
-                case Change::None:
-                    break;
-                case Change::HideA:
-                    find(1)->visible = false;
-                    break;
-                case Change::DisableA:
-                    find(1)->enabled = false;
-                    break;
-                case Change::RemoveA:
-                    gui_.removeButton(1);
-                    break;
-                case Change::FocusB:
-                    focus.focus(2);
-                    break;
-                case Change::Clear:
-                    focus.clear();
-                    break;
+            changeButtons(gui_, f.change);
+            if (f.change == Change::FocusB) {
+                focus.focus(2);
+            } else if (f.change == Change::Clear) {
+                focus.clear();
             }
             const ClickResult r = frame(focus, f.held);
             EXPECT_EQ(r.id, f.id) << c.what << ", frame " << n;
