@@ -87,12 +87,22 @@ void frame(vantrel::GuiManager& gui, const Layout& l, bool library) {
     show_mouse(nullptr);
 }
 
+// What a clipped buffer keeps outside its clipping rectangle, where clearing does not reach and
+// both forms send it to the screen as it is: a colour, with rows wholly and rows partly in the
+// mask colour. Pixels left as create_bitmap() gives them would be memory nothing wrote.
+void paintOutsideClip(BITMAP* buffer) {
+    clear_to_color(buffer, makecol(250, 200, 0));
+    rectfill(buffer, 0, 0, buffer->w - 1, 9, bitmap_mask_color(buffer));
+    rectfill(buffer, 0, 10, buffer->w / 2, buffer->h - 1, bitmap_mask_color(buffer));
+}
+
 // The pixels draw_ex leaves on the screen that the plain form does not.
 int compare(const Layout& l, BITMAP* face) {
     BITMAP* parent = create_bitmap(l.bufferW + 20, l.bufferH + 20);
     BITMAP* buffer = l.subBuffer ? create_sub_bitmap(parent, 7, 5, l.bufferW, l.bufferH)
                                  : create_bitmap(l.bufferW, l.bufferH);
     if (l.clipBuffer) {
+        paintOutsideClip(buffer);
         set_clip_rect(buffer, 15, 25, l.bufferW - 30, l.bufferH - 12);
     }
     std::unique_ptr<testing_support::OwnFont> ownFont(l.ownFont ? new testing_support::OwnFont
