@@ -73,6 +73,9 @@ struct Layout {
 void frame(vantrel::GuiManager& gui, const Layout& l, bool library) {
     paintScreen();
     if (l.afterDraw) {
+        // A frame composed as a host composes one, so that the pixels the pointer's hiding puts
+        // back in the buffer are ones that were written.
+        clear_bitmap(gui.target);
         gui.draw();
         rest(30);
     }
