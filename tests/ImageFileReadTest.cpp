@@ -202,11 +202,11 @@ TEST_F(ImageFileReadTest, ReadingStopsWhereTheHeaderSaysTheImageEnds) {
             ASSERT_NE(b.image, nullptr) << file;
             EXPECT_EQ(differences(b.image, plain.get()), "") << file;
         }
-        if (peak == 0) {
-            GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
-        }
-        EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant) << file;
         EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << file;
+        // Zero where a memory checker's allocator takes the place of the tests' own.
+        if (peak != 0) {
+            EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant) << file;
+        }
     }
 }
 
