@@ -32,16 +32,12 @@ VANTREL_BUILD_DEPS=(cmake make g++ pkg-config liballegro4-dev libloadpng4-dev li
 # shellcheck disable=SC2034
 VANTREL_HEADLESS_DEPS=(xvfb xauth xfonts-base)
 # What the test suite needs on top; libsm-dev and libice-dev are what `pkg-config --static` asks
-# for through Debian's allegro.pc.
+# for through Debian's allegro.pc; libclang-rt-dev is the sanitizer runtime of the release's
+# default clang.
 # shellcheck disable=SC2034
 VANTREL_TEST_DEPS=(libgtest-dev libbenchmark-dev valgrind binutils xvfb xauth xfonts-base xdotool
     imagemagick doxygen abigail-tools help2man lintian dpkg-dev file shellcheck clang
-    libclang-rt-14-dev libsm-dev libice-dev)
-
-# What building Allegro 4.2.3 from source needs (tests/allegro42/run).
-# shellcheck disable=SC2034
-VANTREL_ALLEGRO42_DEPS=(autoconf make gcc libx11-dev libxext-dev libxcursor-dev libxpm-dev
-    libxxf86vm-dev)
+    libclang-rt-dev libsm-dev libice-dev)
 
 # The project's source tree.
 VANTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
