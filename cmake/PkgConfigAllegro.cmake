@@ -29,6 +29,12 @@ get_target_property(includes PkgConfig::vantrel_allegro4 INTERFACE_INCLUDE_DIREC
 if(NOT includes)
     set(includes "")
 endif()
+# The compilers' own include folders stay out: given again as -isystem, /usr/include comes ahead
+# of the C++ library's folders, whose <cstdlib> then cannot find <stdlib.h> (include_next).
+# pkg-config reports such a folder where PKG_CONFIG_ALLOW_SYSTEM_CFLAGS is set, as CMake 3.31 does.
+set(implicit ${CMAKE_C_IMPLICIT_INCLUDE_DIRECTORIES} ${CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES})
 foreach(folder IN LISTS includes)
-    string(APPEND VANTREL_PC_ALLEGRO_CFLAGS " -isystem ${folder}")
+    if(NOT folder IN_LIST implicit)
+        string(APPEND VANTREL_PC_ALLEGRO_CFLAGS " -isystem ${folder}")
+    endif()
 endforeach()

@@ -29,6 +29,13 @@ function(vantrel_find_allegro via mode)
             set(found allegro-config)
         endif()
     endif()
+    # Allegro 4.2's headers define their inline functions the GNU89 way (extern __inline__): a C
+    # compiler reading them as C99 emits each function in every file that includes allegro.h,
+    # and linking two such files fails on the duplicates.
+    if(found AND vantrel_allegro4_VERSION AND vantrel_allegro4_VERSION VERSION_LESS 4.3)
+        set_property(TARGET PkgConfig::vantrel_allegro4 APPEND PROPERTY
+            INTERFACE_COMPILE_OPTIONS "$<$<COMPILE_LANGUAGE:C>:-fgnu89-inline>")
+    endif()
     if(NOT found AND mode STREQUAL REQUIRED)
         message(FATAL_ERROR "vantrel needs Allegro 4: neither its pkg-config module 'allegro' "
             "nor its allegro-config program was found")
@@ -37,7 +44,8 @@ function(vantrel_find_allegro via mode)
 endfunction()
 
 # The imported target from what allegro-config says: include folders, other compiler flags,
-# libraries (by full path where they lie in a folder it names) and other linker flags.
+# libraries (by full path where they lie in a folder it names) and other linker flags; sets
+# vantrel_allegro4_VERSION in the caller to the version it reports.
 function(_vantrel_allegro_from_config)
     find_program(VANTREL_ALLEGRO_CONFIG allegro-config)
     if(NOT VANTREL_ALLEGRO_CONFIG)
@@ -51,17 +59,12 @@ function(_vantrel_allegro_from_config)
         endif()
     endforeach()
     _vantrel_allegro_compile_flags("${cflags}")
-    # Allegro 4.2's headers define their inline functions the GNU89 way (extern __inline__): a C
-    # compiler reading them as C99 emits each function in every file that includes allegro.h,
-    # and linking two such files fails on the duplicates.
-    if(version VERSION_LESS 4.3)
-        list(APPEND options "$<$<COMPILE_LANGUAGE:C>:-fgnu89-inline>")
-    endif()
     _vantrel_allegro_link_flags("${libs}")
     add_library(PkgConfig::vantrel_allegro4 INTERFACE IMPORTED)
     set_target_properties(PkgConfig::vantrel_allegro4 PROPERTIES
         INTERFACE_INCLUDE_DIRECTORIES "${includes}" INTERFACE_COMPILE_OPTIONS "${options}"
         INTERFACE_LINK_LIBRARIES "${linked}" INTERFACE_LINK_OPTIONS "${link_options}")
+    set(vantrel_allegro4_VERSION "${version}" PARENT_SCOPE)
 endfunction()
 
 # Sets includes (the -I folders) and options (the other flags) in the caller from CFLAGS.
