@@ -5,7 +5,7 @@
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
- * functions are declared `extern "C"` and compile as C99, C11 and C++. The navigation functions
+ * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation functions
  * are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
