@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 #include "support/Allocations.h"
 #include "support/Fixtures.h"
@@ -69,6 +70,25 @@ TEST(AllocationWatch, CountsWhatIsAskedForAndHeld) {
         EXPECT_EQ(watch.held(), c.failed ? 0 : 2);
         EXPECT_EQ(watch.askedBytes(), c.askedBytes);
     }
+}
+
+// The standard library allocates through the nothrow forms too (libstdc++ 14's temporary
+// buffers, which GoogleTest's sorting uses) and frees with the plain operator delete: the two must
+// agree, and the nothrow form answers a watched failure with a null pointer.
+TEST(AllocationWatch, CountsTheNothrowFormsAlike) {
+    const AllocationWatch watch(2);
+    void* first = ::operator new(32, std::nothrow);
+    void* second = ::operator new(32, std::nothrow);
+    if (watch.asked() == 0) {
+        GTEST_SKIP() << "valgrind's allocator takes the place of the tests' own: nothing is watched";
+    }
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_TRUE(watch.failed());
+    EXPECT_EQ(watch.held(), 1);
+    ::operator delete(first);
+    EXPECT_EQ(watch.held(), 0);
+    ::operator delete(second, std::nothrow);
 }
 
 }  // namespace

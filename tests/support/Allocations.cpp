@@ -57,6 +57,18 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
+// The nothrow forms go through the counted ones: the standard library's own (which libstdc++ 14's
+// temporary buffers use) would hand memory from the sanitizer's allocator to the free() above.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    operator delete(p);
+}
 
 namespace testing_support {
 
