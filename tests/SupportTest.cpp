@@ -79,16 +79,20 @@ TEST(AllocationWatch, CountsTheNothrowFormsAlike) {
     const AllocationWatch watch(2);
     void* first = ::operator new(32, std::nothrow);
     void* second = ::operator new(32, std::nothrow);
-    if (watch.asked() == 0) {
-        GTEST_SKIP() << "valgrind's allocator takes the place of the tests' own: nothing is watched";
+    const int asked = watch.asked();
+    const int heldWithBoth = watch.held();
+    ::operator delete(first);
+    const int heldAfter = watch.held();
+    ::operator delete(second, std::nothrow);
+    if (asked == 0) {
+        GTEST_SKIP()
+            << "valgrind's allocator takes the place of the tests' own: nothing is watched";
     }
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(second, nullptr);
     EXPECT_TRUE(watch.failed());
-    EXPECT_EQ(watch.held(), 1);
-    ::operator delete(first);
-    EXPECT_EQ(watch.held(), 0);
-    ::operator delete(second, std::nothrow);
+    EXPECT_EQ(heldWithBoth, 1);
+    EXPECT_EQ(heldAfter, 0);
 }
 
 }  // namespace
