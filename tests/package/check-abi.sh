@@ -4,7 +4,7 @@
 # reports no change to a type or function that the library defines, except added functions and
 # variables. Changes that abidiff calls harmless count too: a data member put into a class's
 # padding keeps its size but changes the layout that hosts compiled in. Types the library does not
-# define (Allegro's, the C++ library's) are left out (abi/outside.suppr). A library linked to
+# define (Allegro's, the C++ library's) are left out (abi/ignored.suppr). A library linked to
 # another Allegro than the record's cannot be judged: the check says so and exits with 77, which
 # CTest counts as skipped.
 # Usage: check-abi.sh LIBRARY RECORDED-ABI          compare
@@ -38,7 +38,7 @@ fi
 status=0
 # Leaf changes: each changed type once, where it changed, rather than every function it reaches.
 report=$(abidiff --harmless --no-added-syms --leaf-changes-only \
-    --suppressions "$(dirname "$recorded")/outside.suppr" "$recorded" "$lib") || status=$?
+    --suppressions "$(dirname "$recorded")/ignored.suppr" "$recorded" "$lib") || status=$?
 echo "$report"
 if [ "$status" -ne 0 ] ||
     echo "$report" | grep -q -E '[1-9][0-9]* (Removed|Changed|artifacts? changed|leaf types? changed)'
