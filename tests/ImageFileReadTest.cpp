@@ -267,12 +267,13 @@ TEST_F(ImageFileReadTest, AnLbmWithALongOtherChunkLoadsAsLoadBitmapLoadsIt) {
     }
 }
 
-// A header claiming 16000 by 16000 pixels over a small file reserves no more than the file.
+// A header claiming 8000 by 8000 pixels (within the default limits) over a small file reserves no
+// more than the file.
 TEST_F(ImageFileReadTest, AClaimedSizeReservesNoMoreThanTheFileHolds) {
     BitmapPtr face = makeBitmap(8, 6);
     Bytes bytes = saved(face.get(), "bmp");
-    put32(bytes, 18, 16000);
-    put32(bytes, 22, 16000);
+    put32(bytes, 18, 8000);
+    put32(bytes, 22, 8000);
     const std::string file = written("claims.bmp", bytes);
     long long peak = 0;
     {

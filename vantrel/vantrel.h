@@ -34,6 +34,8 @@
 #include <vantrel/Export.h>
 #include <vantrel/Version.h>
 
+#include <stddef.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -77,11 +79,30 @@ VANTREL_API VANTREL_BUTTON* vantrel_add_file_button(VANTREL_GUI* gui, int id, in
  *  vantrel_add_button(). */
 VANTREL_API VANTREL_BUTTON* vantrel_add_sized_file_button(VANTREL_GUI* gui, int id, int x, int y,
                                                           int w, int h, const char* file_name);
-/** Why a button loaded from `file_name` would have no image, as one short sentence in English (a
- *  static string, never to be freed), or NULL when the file would be given to Allegro's loader
+/** Why a button loaded from `file_name` would have no image, as one short sentence in English
+ *  (never to be freed), or NULL when the file would be given to Allegro's loader
  *  (vantrel::imageFileProblem()). NULL for a NULL name. When memory runs out while the file is
- *  judged, the answer is the sentence "there is not enough memory to read the file". */
+ *  judged, the answer is the sentence "there is not enough memory to read the file". A sentence
+ *  that names numbers (a size over the limits below) is kept per thread until this thread next
+ *  judges or loads an image file; the others are static strings. */
 VANTREL_API const char* vantrel_image_file_problem(const char* file_name);
+/** Sets, for every thread, the largest BMP, PCX, TGA or LBM image that a file button or
+ *  vantrel_image_file_problem() accepts: its width and height in pixels, and the bytes of one of
+ *  its bitmaps (width times height times the bytes a pixel of the file's depth or of the current
+ *  colour depth, whichever is more). A file whose header asks for more is refused before anything
+ *  is allocated, with "the picture is larger than the limit the program set: W by H pixels". The
+ *  defaults are 16384, 16384 and 256 MiB; values are taken as given
+ *  (vantrel::setImageFileLimits()). */
+VANTREL_API void vantrel_set_image_file_limits(int max_width, int max_height,
+                                               size_t max_bitmap_bytes);
+/** The limits in force (vantrel::getImageFileLimits()). */
+VANTREL_API void vantrel_get_image_file_limits(int* max_width, int* max_height,
+                                               size_t* max_bitmap_bytes);
+/** Why the last file button made on this thread was left without an image, as the sentence
+ *  vantrel_image_file_problem() would have given for the bytes read then, or NULL when no load on
+ *  this thread has failed; valid and unchanged until this thread's next failed load, never to be
+ *  freed (vantrel::getLastImageFileProblem()). */
+VANTREL_API const char* vantrel_get_last_image_file_problem(void);
 
 /** Removes and destroys every button whose identifier is `id` (GuiManager::removeButton). */
 VANTREL_API void vantrel_remove_button(VANTREL_GUI* gui, int id);

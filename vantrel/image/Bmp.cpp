@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // Windows and OS/2 BMP files as load_bmp_pf() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/Reader.h>
 
 #include <allegro.h>
@@ -115,6 +116,9 @@ const char* headerProblem(const BmpHeader& h) {
     }
     // The loader makes the bitmap before it looks at the compression.
     if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    if (const char* problem = limitProblem(h.width, h.height, h.depth)) {
         return problem;
     }
     if (h.compression == kBitFields) {

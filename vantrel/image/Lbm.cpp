@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // IFF ILBM and PBM files as load_lbm() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/NamedCopy.h>
 #include <vantrel/image/Reader.h>
 
@@ -89,6 +90,10 @@ const char* headerProblem(const LbmHeader& h) {
         return "the LBM depth or compression is not one Allegro reads";
     }
     if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    // The loader makes an 8-bit bitmap, whatever the depth.
+    if (const char* problem = limitProblem(h.width, h.height, 8)) {
         return problem;
     }
     // In PBM mode the loader copies each padded row into a bitmap row one byte shorter.

@@ -2,16 +2,23 @@
 #include <vantrel/image/Load.h>
 
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/MemoryFile.h>
 #include <vantrel/image/NamedCopy.h>
 #include <vantrel/image/ReadFile.h>
 
 #include <allegro.h>
 
+#include <new>
+#include <utility>
+
 namespace vantrel {
 namespace detail {
 
 namespace {
+
+constexpr const char* kLoaderFailed =
+    "Allegro's loader made no bitmap of the file (out of memory, or a format it does not read)";
 
 // A file of a format decoded from memory, read and judged.
 struct Checked {
@@ -63,27 +70,63 @@ BITMAP* withPalette(bool paletted, Load load) {
     return load(paletted ? palette : nullptr);
 }
 
-LoadedBitmap loadFromMemory(const std::string& fileName, const Format& format) {
+// A load's bitmap, or why there is none.
+struct Loaded {
+    LoadedBitmap bitmap;
+    const char* problem = nullptr;
+};
+
+// What Allegro's decoder gave: a bitmap, or null with the reason that the library knows.
+Loaded decoded(BITMAP* bitmap) {
+    Loaded l;
+    l.bitmap.reset(bitmap);
+    if (bitmap == nullptr) {
+        l.problem = kLoaderFailed;
+    }
+    return l;
+}
+
+Loaded refused(const char* problem) {
+    Loaded l;
+    l.problem = problem;
+    return l;
+}
+
+Loaded loadFromMemory(const std::string& fileName, const Format& format) {
     const Checked c = readAndCheck(fileName, format);
     if (c.verdict.problem != nullptr) {
-        return nullptr;
+        return refused(c.verdict.problem);
     }
     const MemoryFile file(c.file.bytes.data(), c.file.bytes.size());
     if (file.get() == nullptr) {
-        return nullptr;
+        return refused(kLoaderFailed);
     }
-    return LoadedBitmap(withPalette(c.verdict.paletted,
-                                    [&](RGB* pal) { return format.loadStream(file.get(), pal); }));
+    return decoded(withPalette(c.verdict.paletted,
+                               [&](RGB* pal) { return format.loadStream(file.get(), pal); }));
 }
 
-LoadedBitmap loadFromCopy(const std::string& fileName, const Format& format) {
+Loaded loadFromCopy(const std::string& fileName, const Format& format) {
     NamedCopy copy;
     const Verdict v = copyAndCheck(fileName, format, copy);
     if (v.problem != nullptr) {
-        return nullptr;
+        return refused(v.problem);
     }
-    return LoadedBitmap(
+    return decoded(
         withPalette(v.paletted, [&](RGB* pal) { return format.loadNamed(copy.name(), pal); }));
+}
+
+Loaded load(const std::string& fileName) {
+    const Format* format = formatOfFile(fileName);
+    if (format == nullptr) {
+        // Other formats go to the loader registered for them, by name, once the file is known
+        // to be a regular file: opening a FIFO or a device could block or never end.
+        if (const char* problem = regularFileProblem(fileName)) {
+            return refused(problem);
+        }
+        return decoded(load_bitmap(fileName.c_str(), nullptr));
+    }
+    return format->loadStream != nullptr ? loadFromMemory(fileName, *format)
+                                         : loadFromCopy(fileName, *format);
 }
 
 }  // namespace
@@ -93,17 +136,17 @@ void BitmapDestroyer::operator()(BITMAP* b) const {
 }
 
 LoadedBitmap loadImageFile(const std::string& fileName) {
-    const Format* format = formatOfFile(fileName);
-    if (format == nullptr) {
-        // Other formats go to the loader registered for them, by name, once the file is known
-        // to be a regular file: opening a FIFO or a device could block or never end.
-        if (regularFileProblem(fileName) != nullptr) {
-            return nullptr;
-        }
-        return LoadedBitmap(load_bitmap(fileName.c_str(), nullptr));
+    Loaded l;
+    try {
+        l = load(fileName);
+    } catch (const std::bad_alloc&) {
+        keepLoadFailure(kNoMemory);
+        throw;
     }
-    return format->loadStream != nullptr ? loadFromMemory(fileName, *format)
-                                         : loadFromCopy(fileName, *format);
+    if (l.problem != nullptr) {
+        keepLoadFailure(l.problem);
+    }
+    return std::move(l.bitmap);
 }
 
 const char* imageFileProblem(const std::string& fileName) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // PCX files as load_pcx_pf() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/Reader.h>
 
 namespace vantrel {
@@ -59,6 +60,9 @@ const char* headerProblem(const PcxHeader& h) {
         return "the PCX image has neither 1 nor 3 planes";
     }
     if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    if (const char* problem = limitProblem(h.width, h.height, kBitsPerPlane * h.planes)) {
         return problem;
     }
     // The loader stores only the first `width` bytes of each plane's row; fewer would leave the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // TGA files as load_tga_pf() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/Reader.h>
 
 namespace vantrel {
@@ -107,7 +108,11 @@ const char* headerProblem(const TgaHeader& h) {
     if (const char* problem = kindProblem(h)) {
         return problem;
     }
-    return sizeProblem(h.width, h.height);
+    if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    // The loader's bitmap has the file's own bits a pixel (16 are made 15).
+    return limitProblem(h.width, h.height, h.bitsPerPixel);
 }
 
 // rle_tga_read*() writes every packet out in full, past the end of its row if the packet
