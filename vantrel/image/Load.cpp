@@ -49,7 +49,9 @@ Verdict copyAndCheck(const std::string& fileName, const Format& format, NamedCop
             copied = format.copy(read, skip, copy);
         });
     if (v.problem == nullptr && !copied) {
-        v.problem = "no private copy of the file could be made for Allegro's loader";
+        v.problem = copy.problem() != nullptr
+                        ? copy.problem()
+                        : "no private copy of the file could be made for Allegro's loader";
     }
     return v.problem != nullptr ? v : format.check(copy.data(), copy.size());
 }
