@@ -5,8 +5,8 @@
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
- * functions are declared `extern "C"` and compile as C99, C11 and C++. The navigation functions
- * are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
+ * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation
+ * functions are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
@@ -15,6 +15,10 @@
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
  *   what it writes through its pointers to 0. Output pointers may be NULL.
+ * - Destroyed handles: as with free(), a handle must not be used again once it is destroyed
+ *   (nor a button handle once its button is removed or its manager destroyed): destroying it a
+ *   second time, or passing it to any other function, is undefined behaviour. Only NULL is
+ *   safe.
  * - Out of memory: no exception leaves these functions. A function that allocates returns NULL,
  *   or -1, when memory runs out, and leaves everything as it was.
  * - Truth values are ints: 0 for false, anything else for true; the functions answer 0 or 1.
