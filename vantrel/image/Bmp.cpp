@@ -243,6 +243,13 @@ const char* dataProblem(Reader& in, const BmpHeader& h) {
     return nullptr;
 }
 
+// The headers with the colour table or the bit masks: where the pixels start for the loader.
+long long headBytes(const BmpHeader& h) {
+    const long long table =
+        h.compression == kBitFields ? kMaskBytes : (h.tableBytes > 0 ? h.tableBytes : 0);
+    return kFileHeaderBytes + h.infoBytes + table;
+}
+
 }  // namespace
 
 unsigned long long bmpLimit(const unsigned char* data, std::size_t size) {
@@ -251,13 +258,23 @@ unsigned long long bmpLimit(const unsigned char* data, std::size_t size) {
     if (headerProblem(h) != nullptr) {
         return kHeadBytes;
     }
-    const long long table =
-        h.compression == kBitFields ? kMaskBytes : (h.tableBytes > 0 ? h.tableBytes : 0);
-    return static_cast<unsigned long long>(kFileHeaderBytes + h.infoBytes + table + pixelBytes(h));
+    return static_cast<unsigned long long>(headBytes(h) + pixelBytes(h));
 }
 
-Verdict bmpCheck(const unsigned char* data, std::size_t size) {
+// Uncompressed rows are only counted: read_image() and read_bitfields_image() write each row's
+// pixels within the row whatever their values, and an index past the colour table reads the
+// zeroed palette the load is given.
+unsigned long long bmpHeld(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
+    const BmpHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr || (h.compression != kRgb && h.compression != kBitFields)) {
+        return bmpLimit(data, size);
+    }
+    return static_cast<unsigned long long>(headBytes(h));
+}
+
+Verdict bmpCheck(const unsigned char* data, std::size_t size, std::size_t total) {
+    Reader in(data, size, total);
     const BmpHeader h = readHeader(in);
     Verdict v;
     v.paletted = h.depth == 8;

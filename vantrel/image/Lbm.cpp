@@ -307,7 +307,7 @@ bool lbmCopy(const ReadSome& read, const SkipSome& skip, NamedCopy& copy) {
     return p.written() && copy.finish();
 }
 
-Verdict lbmCheck(const unsigned char* data, std::size_t size) {
+Verdict lbmCheck(const unsigned char* data, std::size_t size, std::size_t) {
     Reader in(data, size);
     const LbmHeader h = readHeader(in);
     Verdict v;

@@ -20,20 +20,16 @@ namespace {
 constexpr const char* kLoaderFailed =
     "Allegro's loader made no bitmap of the file (out of memory, or a format it does not read)";
 
-// A file of a format decoded from memory, read and judged.
-struct Checked {
-    FileBytes file;
-    Verdict verdict;
-};
-
-Checked readAndCheck(const std::string& fileName, const Format& format) {
-    Checked c;
-    c.file = readImageFile(fileName, format);
-    c.verdict.problem = c.file.problem;
-    if (c.verdict.problem == nullptr) {
-        c.verdict = format.check(c.file.bytes.data(), c.file.bytes.size());
-    }
-    return c;
+// Reads a file of a format decoded from a stream as far as it must be held, judges it, and has
+// `use` take the held bytes, the verdict and the rest of the file, while the file is open: why
+// it could not be opened, or null.
+template <typename Use>
+const char* readAndCheck(const std::string& fileName, const Format& format, const Use& use) {
+    return readThrough(
+        fileName, [&](unsigned long long size, const ReadSome& read, const SkipSome&) {
+            const HeldFile held = readHeld(format, size, read);
+            use(held, format.check(held.bytes.data(), held.bytes.size(), held.total), read);
+        });
 }
 
 // The verdict on `copy`, written as the file is read, for a loader that takes only a name: it
@@ -53,7 +49,7 @@ Verdict copyAndCheck(const std::string& fileName, const Format& format, NamedCop
                         ? copy.problem()
                         : "no private copy of the file could be made for Allegro's loader";
     }
-    return v.problem != nullptr ? v : format.check(copy.data(), copy.size());
+    return v.problem != nullptr ? v : format.check(copy.data(), copy.size(), copy.size());
 }
 
 const Format* formatOfFile(const std::string& fileName) {
@@ -94,17 +90,24 @@ Loaded refused(const char* problem) {
     return l;
 }
 
-Loaded loadFromMemory(const std::string& fileName, const Format& format) {
-    const Checked c = readAndCheck(fileName, format);
-    if (c.verdict.problem != nullptr) {
-        return refused(c.verdict.problem);
-    }
-    const MemoryFile file(c.file.bytes.data(), c.file.bytes.size());
-    if (file.get() == nullptr) {
-        return refused(kLoaderFailed);
-    }
-    return decoded(withPalette(c.verdict.paletted,
-                               [&](RGB* pal) { return format.loadStream(file.get(), pal); }));
+// Decodes the held bytes, then the rest of the file as the loader reads on.
+Loaded loadFromStream(const std::string& fileName, const Format& format) {
+    Loaded l;
+    const char* problem = readAndCheck(
+        fileName, format, [&](const HeldFile& held, const Verdict& v, const ReadSome& rest) {
+            if (v.problem != nullptr) {
+                l = refused(v.problem);
+                return;
+            }
+            const MemoryFile file(held.bytes.data(), held.bytes.size(), held.total, rest);
+            if (file.get() == nullptr) {
+                l = refused(kLoaderFailed);
+                return;
+            }
+            l = decoded(withPalette(v.paletted,
+                                    [&](RGB* pal) { return format.loadStream(file.get(), pal); }));
+        });
+    return problem != nullptr ? refused(problem) : std::move(l);
 }
 
 Loaded loadFromCopy(const std::string& fileName, const Format& format) {
@@ -127,7 +130,7 @@ Loaded load(const std::string& fileName) {
         }
         return decoded(load_bitmap(fileName.c_str(), nullptr));
     }
-    return format->loadStream != nullptr ? loadFromMemory(fileName, *format)
+    return format->loadStream != nullptr ? loadFromStream(fileName, *format)
                                          : loadFromCopy(fileName, *format);
 }
 
@@ -160,13 +163,17 @@ const char* imageFileProblem(const std::string& fileName) {
         NamedCopy copy;
         return copyAndCheck(fileName, *format, copy).problem;
     }
-    return readAndCheck(fileName, *format).verdict.problem;
+    const char* problem = nullptr;
+    const char* unread = readAndCheck(
+        fileName, *format,
+        [&](const HeldFile&, const Verdict& v, const ReadSome&) { problem = v.problem; });
+    return unread != nullptr ? unread : problem;
 }
 
 const char* imageDataProblem(const unsigned char* data, std::size_t size,
                              const std::string& extension) {
     const Format* format = formatOf(extension);
-    return format != nullptr ? format->check(data, size).problem : nullptr;
+    return format != nullptr ? format->check(data, size, size).problem : nullptr;
 }
 
 }  // namespace detail

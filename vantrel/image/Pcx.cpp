@@ -101,8 +101,20 @@ unsigned long long pcxLimit(const unsigned char* data, std::size_t size) {
     return static_cast<unsigned long long>(kHeaderBytes + image + 1 + kPaletteBytes);
 }
 
-Verdict pcxCheck(const unsigned char* data, std::size_t size) {
+// A 24-bit image's run-length data is only counted: load_pcx_pf() stores no byte past the width
+// of a plane's row, whatever the runs say, and reads no palette after it. An 8-bit image is held
+// whole: its palette's mark is looked for where its pixel data ends.
+unsigned long long pcxHeld(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
+    const PcxHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr || h.planes != 3) {
+        return pcxLimit(data, size);
+    }
+    return static_cast<unsigned long long>(kHeaderBytes);
+}
+
+Verdict pcxCheck(const unsigned char* data, std::size_t size, std::size_t total) {
+    Reader in(data, size, total);
     const PcxHeader h = readHeader(in);
     Verdict v;
     v.paletted = h.planes == 1;

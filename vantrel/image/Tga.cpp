@@ -153,8 +153,20 @@ unsigned long long tgaLimit(const unsigned char* data, std::size_t size) {
     return static_cast<unsigned long long>(kHeaderBytes + h.idLength + colourMapBytes(h) + packed);
 }
 
-Verdict tgaCheck(const unsigned char* data, std::size_t size) {
+// Uncompressed pixels are only counted: raw_tga_read*() reads a row's pixels into the row
+// whatever their values, and a colour-mapped index reads the zeroed palette the load is given
+// where the map does not reach.
+unsigned long long tgaHeld(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
+    const TgaHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr || (h.imageType & kRunLength)) {
+        return tgaLimit(data, size);
+    }
+    return static_cast<unsigned long long>(kHeaderBytes + h.idLength + colourMapBytes(h));
+}
+
+Verdict tgaCheck(const unsigned char* data, std::size_t size, std::size_t total) {
+    Reader in(data, size, total);
     const TgaHeader h = readHeader(in);
     Verdict v;
     v.paletted = (h.imageType & 7) != kTrueColour;
