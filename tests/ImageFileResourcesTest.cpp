@@ -16,6 +16,8 @@
 #ifdef __linux__
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -90,6 +92,38 @@ TEST(ImageFileResourcesTest, AFileSizeLimitRefusesTheLbmCopyWithoutASignal) {
     }
     std::remove(lbmFile.c_str());
     std::remove(bmpFile.c_str());
+}
+
+// Where /proc is not mounted, load_lbm() cannot open the private copy by its /proc/self/fd name:
+// the LBM is refused with a sentence that names /proc. A child process hides /proc under an
+// empty file system in a mount namespace of its own (exit 77: it could not).
+TEST(ImageFileResourcesTest, WithoutProcAnLbmIsRefusedWithASentenceNamingIt) {
+    const std::string file = scratchFile("noproc.lbm");
+    writeFile(file, lbm(8, 6, false, true));
+    const std::string expected =
+        "the private copy of the file cannot be opened by name for Allegro's loader: /proc is "
+        "not mounted";
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
+            _exit(77);
+        }
+        const Button b(1, 0, 0, file);
+        _exit(text(vantrel::imageFileProblem(file)) == expected && b.image == nullptr &&
+                      text(vantrel::getLastImageFileProblem()) == expected
+                  ? 0
+                  : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::remove(file.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "stopped by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no mount namespace can be made here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the sentence is not: " << expected;
 }
 
 // The highest descriptor open now, or -1.
