@@ -106,7 +106,7 @@ TEST(ImageFileResourcesTest, WithoutProcAnLbmIsRefusedWithASentenceNamingIt) {
     const pid_t child = fork();
     if (child == 0) {
         if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", "/", "none", MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("none", "/proc", "tmpfs", 0, nullptr) != 0) {
             _exit(77);
         }
