@@ -118,6 +118,8 @@ const char* headerProblem(const BmpHeader& h) {
     if (const char* problem = sizeProblem(h.width, h.height)) {
         return problem;
     }
+    // Run-length data may end the picture at once: a few bytes could have the loader make (and
+    // convert) a bitmap of gigabytes.
     if (const char* problem = limitProblem(h.width, h.height, h.depth)) {
         return problem;
     }

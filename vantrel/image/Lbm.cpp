@@ -92,7 +92,8 @@ const char* headerProblem(const LbmHeader& h) {
     if (const char* problem = sizeProblem(h.width, h.height)) {
         return problem;
     }
-    // The loader makes an 8-bit bitmap, whatever the depth.
+    // load_lbm() makes the bitmap the header asks for, of 8 bits whatever the depth, before it
+    // reads a pixel.
     if (const char* problem = limitProblem(h.width, h.height, 8)) {
         return problem;
     }

@@ -53,9 +53,10 @@ const char* limitProblem(long long w, long long h, int fileDepth) {
     if (w <= l.maxWidth && h <= l.maxHeight && bitmap <= l.maxBitmapBytes) {
         return nullptr;
     }
+    // Both within int, as the size check keeps them.
     std::snprintf(limitSentence, sizeof limitSentence,
-                  "the picture is larger than the limit the program set: %lld by %lld pixels", w,
-                  h);
+                  "the picture is larger than the limit the program set: %d by %d pixels",
+                  static_cast<int>(w), static_cast<int>(h));
     return limitSentence;
 }
 

@@ -62,6 +62,7 @@ const char* headerProblem(const PcxHeader& h) {
     if (const char* problem = sizeProblem(h.width, h.height)) {
         return problem;
     }
+    // load_pcx_pf() makes the bitmap the header asks for before it reads a pixel.
     if (const char* problem = limitProblem(h.width, h.height, kBitsPerPlane * h.planes)) {
         return problem;
     }

@@ -111,7 +111,8 @@ const char* headerProblem(const TgaHeader& h) {
     if (const char* problem = sizeProblem(h.width, h.height)) {
         return problem;
     }
-    // The loader's bitmap has the file's own bits a pixel (16 are made 15).
+    // load_tga_pf() makes the bitmap the header asks for before it reads a pixel, with the file's
+    // own bits a pixel (16 are made 15).
     return limitProblem(h.width, h.height, h.bitsPerPixel);
 }
 
