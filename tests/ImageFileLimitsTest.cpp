@@ -152,6 +152,18 @@ TEST_F(ImageFileLimitsTest, FilesWithinTheLimitsLoadAsLoadBitmapLoadsThem) {
     }
 }
 
+// Sets `limits` through the C++ or the C function, and reads them back through the same.
+vantrel::ImageFileLimits setAndRead(const vantrel::ImageFileLimits& limits, bool inC) {
+    if (!inC) {
+        vantrel::setImageFileLimits(limits);
+        return vantrel::getImageFileLimits();
+    }
+    vantrel_set_image_file_limits(limits.maxWidth, limits.maxHeight, limits.maxBitmapBytes);
+    vantrel::ImageFileLimits got;
+    vantrel_get_image_file_limits(&got.maxWidth, &got.maxHeight, &got.maxBitmapBytes);
+    return got;
+}
+
 // The limits the program sets, in C++ and in C, on a 64 by 32 24-bit BMP loaded at 32 bits
 // (8192 bytes of bitmap): each one on its own refuses it, or lets it through at its edge.
 TEST_F(ImageFileLimitsTest, TheProgramSetsTheLimits) {
@@ -171,38 +183,26 @@ TEST_F(ImageFileLimitsTest, TheProgramSetsTheLimits) {
         {INT_MAX, INT_MAX, SIZE_MAX, false},
     };
     for (const auto& row : rows) {
-        const std::string what = std::to_string(row.maxWidth) + ", " +
-                                 std::to_string(row.maxHeight) + ", " +
-                                 std::to_string(row.maxBitmapBytes);
+        vantrel::ImageFileLimits set;
+        set.maxWidth = row.maxWidth;
+        set.maxHeight = row.maxHeight;
+        set.maxBitmapBytes = row.maxBitmapBytes;
         for (const bool inC : {false, true}) {
-            int w = 0, h = 0;
-            std::size_t bytes = 0;
-            if (inC) {
-                vantrel_set_image_file_limits(row.maxWidth, row.maxHeight, row.maxBitmapBytes);
-                vantrel_get_image_file_limits(&w, &h, &bytes);
-            } else {
-                vantrel::ImageFileLimits set;
-                set.maxWidth = row.maxWidth;
-                set.maxHeight = row.maxHeight;
-                set.maxBitmapBytes = row.maxBitmapBytes;
-                vantrel::setImageFileLimits(set);
-                const vantrel::ImageFileLimits got = vantrel::getImageFileLimits();
-                w = got.maxWidth;
-                h = got.maxHeight;
-                bytes = got.maxBitmapBytes;
-            }
-            EXPECT_EQ(w, row.maxWidth) << what;
-            EXPECT_EQ(h, row.maxHeight) << what;
-            EXPECT_EQ(bytes, row.maxBitmapBytes) << what;
+            const std::string what = std::to_string(row.maxWidth) + ", " +
+                                     std::to_string(row.maxHeight) + ", " +
+                                     std::to_string(row.maxBitmapBytes) + (inC ? " in C" : "");
+            const vantrel::ImageFileLimits got = setAndRead(set, inC);
+            EXPECT_EQ(got.maxWidth, row.maxWidth) << what;
+            EXPECT_EQ(got.maxHeight, row.maxHeight) << what;
+            EXPECT_EQ(got.maxBitmapBytes, row.maxBitmapBytes) << what;
             EXPECT_EQ(text(vantrel::imageFileProblem(file)),
                       row.refused ? sentence(64, 32) : "(null)")
-                << what << (inC ? " in C" : "");
+                << what;
             const Button b(1, 0, 0, file);
             EXPECT_EQ(b.image == nullptr, row.refused) << what;
         }
     }
-    vantrel::setImageFileLimits(vantrel::ImageFileLimits());
-    const vantrel::ImageFileLimits defaults = vantrel::getImageFileLimits();
+    const vantrel::ImageFileLimits defaults = setAndRead(vantrel::ImageFileLimits(), true);
     EXPECT_EQ(defaults.maxWidth, 16384);
     EXPECT_EQ(defaults.maxHeight, 16384);
     EXPECT_EQ(defaults.maxBitmapBytes, std::size_t{256} << 20);
