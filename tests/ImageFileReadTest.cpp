@@ -210,6 +210,35 @@ TEST_F(ImageFileReadTest, ReadingStopsWhereTheHeaderSaysTheImageEnds) {
     }
 }
 
+// An uncompressed image's pixel rows go from the open file to Allegro's loader as it decodes
+// them: the heap holds the headers and one piece of the rows, never the file's 3 MiB; the pixels
+// are load_bitmap()'s.
+TEST_F(ImageFileReadTest, UncompressedPixelRowsAreReadAsTheyAreDecoded) {
+    BitmapPtr face = makeBitmap(1024, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            putpixel(face.get(), x, y, makecol(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
+        }
+    }
+    for (const char* ext : {"bmp", "tga", "pcx"}) {
+        const std::string file = written(std::string("rows.") + ext, saved(face.get(), ext));
+        BitmapPtr plain(load_bitmap(file.c_str(), nullptr));
+        ASSERT_NE(plain, nullptr) << ext;
+        long long peak = 0;
+        {
+            const AllocationWatch watch;
+            const Button b(1, 0, 0, file);
+            peak = watch.peakBytes();
+            ASSERT_NE(b.image, nullptr) << ext << ": " << vantrel::imageFileProblem(file);
+            EXPECT_EQ(differences(b.image, plain.get()), "") << ext;
+        }
+        if (peak == 0) {
+            GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
+        }
+        EXPECT_LT(peak, kSmallConstant) << ext;
+    }
+}
+
 // A valid LBM with a long chunk that the loader passes over (an annotation, before the colour map
 // or between it and the body, of odd length or not) loads as load_bitmap() loads it; the copy the
 // loader reads is written as the file is read, so the heap never holds the file.
@@ -267,12 +296,13 @@ TEST_F(ImageFileReadTest, AnLbmWithALongOtherChunkLoadsAsLoadBitmapLoadsIt) {
     }
 }
 
-// A header claiming 16000 by 16000 pixels over a small file reserves no more than the file.
+// A header claiming 8000 by 8000 pixels (within the default limits) over a small file reserves no
+// more than the file.
 TEST_F(ImageFileReadTest, AClaimedSizeReservesNoMoreThanTheFileHolds) {
     BitmapPtr face = makeBitmap(8, 6);
     Bytes bytes = saved(face.get(), "bmp");
-    put32(bytes, 18, 16000);
-    put32(bytes, 22, 16000);
+    put32(bytes, 18, 8000);
+    put32(bytes, 22, 8000);
     const std::string file = written("claims.bmp", bytes);
     long long peak = 0;
     {
@@ -324,9 +354,15 @@ TEST_F(ImageFileReadTest, AFileSwappedWhileLoadingGivesTheValidImageOrNone) {
     put16(tga, 5, 65535);
     Bytes lbmFile = lbm(8, 6, false, true);
     put32(lbmFile, 44, 0xFAFF0200);  // big-endian 0x0002FFFA: 65 534 entries
+    BitmapPtr face = makeBitmap(8, 6, makecol(10, 200, 30));
+    const Bytes rows = saved(face.get(), "tga");
+    Bytes mapped = rows;
+    mapped[1] = 1;  // a colour map, of 65 535 entries
+    put16(mapped, 5, 65535);
     const Swap swaps[] = {
         {"TGA by rename", "tga", rleTga(8, 6), tga, false},
         {"TGA in place", "tga", rleTga(8, 6), tga, true},
+        {"uncompressed TGA in place", "tga", rows, mapped, true},
         {"LBM by rename", "lbm", lbm(8, 6, false, true), lbmFile, false},
         {"LBM in place", "lbm", lbm(8, 6, false, true), lbmFile, true},
     };

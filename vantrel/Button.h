@@ -109,11 +109,13 @@ public:
     /// regular, then opened again by name by its loader, so a file replaced in between (by a FIFO,
     /// say) is not covered. A BMP, PCX, TGA or LBM file is read once, no further than its header's
     /// dimensions can need, checked, and decoded from those same bytes; one that would drive
-    /// Allegro's loader out of bounds fails without reaching it (an LBM file fails on systems other
-    /// than Linux and Windows, which lack the unchangeable copy its loader reads).
-    /// imageFileProblem() says why a file fails. A name with `#` is the file of that name if it
-    /// opens as one, otherwise an object in an Allegro datafile (named up to the last `#`; a
-    /// leading `#`, the program's own appended datafile), as for load_bitmap().
+    /// Allegro's loader out of bounds fails without reaching it, as does one whose header asks for
+    /// a larger picture than ImageFileLimits allow (an LBM file fails on systems other than Linux
+    /// and Windows, which lack the unchangeable copy its loader reads, and on Linux without /proc,
+    /// through which its loader opens that copy). imageFileProblem() says why a file would fail,
+    /// getLastImageFileProblem() why this thread's last failed load did. A name with `#` is the
+    /// file of that name if it opens as one, otherwise an object in an Allegro datafile (named up
+    /// to the last `#`; a leading `#`, the program's own appended datafile), as for load_bitmap().
     Button(int id, int x, int y, int width, int height, std::string fileName);
     /// A button the size of `image`. A null image gives width and height 0.
     Button(int id, int x, int y, BITMAP* image);

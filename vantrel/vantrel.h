@@ -5,8 +5,8 @@
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
- * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation functions
- * are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
+ * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation
+ * functions are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
@@ -15,6 +15,10 @@
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
  *   what it writes through its pointers to 0. Output pointers may be NULL.
+ * - Destroyed handles: as with free(), a handle must not be used again once it is destroyed
+ *   (nor a button handle once its button is removed or its manager destroyed): destroying it a
+ *   second time, or passing it to any other function, is undefined behaviour. Only NULL is
+ *   safe.
  * - Out of memory: no exception leaves these functions. A function that allocates returns NULL,
  *   or -1, when memory runs out, and leaves everything as it was.
  * - Truth values are ints: 0 for false, anything else for true; the functions answer 0 or 1.
@@ -33,6 +37,8 @@
 
 #include <vantrel/Export.h>
 #include <vantrel/Version.h>
+
+#include <stddef.h>
 
 #ifdef __cplusplus
 extern "C" {
@@ -77,11 +83,30 @@ VANTREL_API VANTREL_BUTTON* vantrel_add_file_button(VANTREL_GUI* gui, int id, in
  *  vantrel_add_button(). */
 VANTREL_API VANTREL_BUTTON* vantrel_add_sized_file_button(VANTREL_GUI* gui, int id, int x, int y,
                                                           int w, int h, const char* file_name);
-/** Why a button loaded from `file_name` would have no image, as one short sentence in English (a
- *  static string, never to be freed), or NULL when the file would be given to Allegro's loader
+/** Why a button loaded from `file_name` would have no image, as one short sentence in English
+ *  (never to be freed), or NULL when the file would be given to Allegro's loader
  *  (vantrel::imageFileProblem()). NULL for a NULL name. When memory runs out while the file is
- *  judged, the answer is the sentence "there is not enough memory to read the file". */
+ *  judged, the answer is the sentence "there is not enough memory to read the file". A sentence
+ *  that names numbers (a size over the limits below) is kept per thread until this thread next
+ *  judges or loads an image file; the others are static strings. */
 VANTREL_API const char* vantrel_image_file_problem(const char* file_name);
+/** Sets, for every thread, the largest BMP, PCX, TGA or LBM image that a file button or
+ *  vantrel_image_file_problem() accepts: its width and height in pixels, and the bytes of one of
+ *  its bitmaps (width times height times the bytes a pixel of the file's depth or of the current
+ *  colour depth, whichever is more). A file whose header asks for more is refused before anything
+ *  is allocated, with "the picture is larger than the limit the program set: W by H pixels". The
+ *  defaults are 16384, 16384 and 256 MiB; values are taken as given
+ *  (vantrel::setImageFileLimits()). */
+VANTREL_API void vantrel_set_image_file_limits(int max_width, int max_height,
+                                               size_t max_bitmap_bytes);
+/** The limits in force (vantrel::getImageFileLimits()). */
+VANTREL_API void vantrel_get_image_file_limits(int* max_width, int* max_height,
+                                               size_t* max_bitmap_bytes);
+/** Why the last file button made on this thread was left without an image, as the sentence
+ *  vantrel_image_file_problem() would have given for the bytes read then, or NULL when no load on
+ *  this thread has failed; valid and unchanged until this thread's next failed load, never to be
+ *  freed (vantrel::getLastImageFileProblem()). */
+VANTREL_API const char* vantrel_get_last_image_file_problem(void);
 
 /** Removes and destroys every button whose identifier is `id` (GuiManager::removeButton). */
 VANTREL_API void vantrel_remove_button(VANTREL_GUI* gui, int id);

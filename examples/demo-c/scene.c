@@ -69,7 +69,7 @@ static VANTREL_BUTTON* add_entry(struct scene* s, const struct demo_entry* e, co
         snprintf(file, sizeof file, "%s/%s", folder, e->file);
         b = vantrel_add_file_button(s->gui, e->id, e->x, e->y, file);
         if (b != NULL && vantrel_get_button_image(b) == NULL) {
-            const char* why = vantrel_image_file_problem(file);
+            const char* why = vantrel_get_last_image_file_problem();
             snprintf(error, size, "cannot load the image %s%s%s", file, why != NULL ? ": " : "",
                      why != NULL ? why : "");
             return NULL;

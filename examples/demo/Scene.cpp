@@ -64,7 +64,7 @@ std::unique_ptr<Scene> Scene::build(int w, int h, const std::string& imageFolder
             const std::string file = imageFolder + "/" + entry.file;
             gui.addButton(entry.id, entry.x, entry.y, file);
             if (gui.buttons.back()->image == nullptr) {
-                const char* why = vantrel::imageFileProblem(file);
+                const char* why = vantrel::getLastImageFileProblem();
                 error = "cannot load the image " + file +
                         (why != nullptr ? ": " + std::string(why) : "");
                 return nullptr;

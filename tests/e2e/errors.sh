@@ -32,7 +32,7 @@ fails_with "$nowindow" env DISPLAY=:65000 "$demo" --frames 1
 start_x
 fails_with "cannot load the image $work/nowhere/face.bmp" "$demo" --images "$work/nowhere" --frames 1
 # The first face a BMP header cut short after 30 bytes: refused, and each demo says why, from
-# imageFileProblem() or vantrel_image_file_problem().
+# getLastImageFileProblem() or vantrel_get_last_image_file_problem().
 mkdir -p "$work/cut"
 printf 'BM\0\0\0\0\0\0\0\0\0\0\0\0\50\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0' >"$work/cut/face.bmp"
 fails_with "cannot load the image $work/cut/face.bmp" "$demo" --images "$work/cut" --frames 1

@@ -110,16 +110,16 @@ std::vector<CorpusFile> hostileFiles() {
         {"bmp", "pixel data is cut short",
          [&] {
              Bytes b = saved(eight.get(), "bmp");
-             put32(b, 18, 20000);
-             put32(b, 22, 20000);
+             put32(b, 18, 8000);
+             put32(b, 22, 8000);
              return b;
          }},
         {"pcx", "pixel data is cut short",
          [&] {
              Bytes b = saved(truecolour.get(), "pcx");
-             put16(b, 8, 19999);
-             put16(b, 10, 19999);
-             put16(b, 66, 20000);
+             put16(b, 8, 7999);
+             put16(b, 10, 7999);
+             put16(b, 66, 8000);
              return b;
          }},
         {"bmp", "colour table has more than 256 entries",

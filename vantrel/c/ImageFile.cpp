@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Zlib
-// Why an image file would not load, for the C interface.
+// Why an image file would not load, and the limits on what loads, for the C interface.
 #include <vantrel/ImageFile.h>
 #include <vantrel/vantrel.h>
+
+#include <vantrel/image/Load.h>
 
 #include <new>
 
@@ -14,6 +16,31 @@ const char* vantrel_image_file_problem(const char* file_name) {
     try {
         return vantrel::imageFileProblem(file_name);
     } catch (const std::bad_alloc&) {
-        return "there is not enough memory to read the file";
+        return vantrel::detail::kNoMemory;
     }
+}
+
+void vantrel_set_image_file_limits(int max_width, int max_height, size_t max_bitmap_bytes) {
+    vantrel::ImageFileLimits limits;
+    limits.maxWidth = max_width;
+    limits.maxHeight = max_height;
+    limits.maxBitmapBytes = max_bitmap_bytes;
+    vantrel::setImageFileLimits(limits);
+}
+
+void vantrel_get_image_file_limits(int* max_width, int* max_height, size_t* max_bitmap_bytes) {
+    const vantrel::ImageFileLimits limits = vantrel::getImageFileLimits();
+    if (max_width != nullptr) {
+        *max_width = limits.maxWidth;
+    }
+    if (max_height != nullptr) {
+        *max_height = limits.maxHeight;
+    }
+    if (max_bitmap_bytes != nullptr) {
+        *max_bitmap_bytes = limits.maxBitmapBytes;
+    }
+}
+
+const char* vantrel_get_last_image_file_problem(void) {
+    return vantrel::getLastImageFileProblem();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // Windows and OS/2 BMP files as load_bmp_pf() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/Reader.h>
 
 #include <allegro.h>
@@ -115,6 +116,11 @@ const char* headerProblem(const BmpHeader& h) {
     }
     // The loader makes the bitmap before it looks at the compression.
     if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    // Run-length data may end the picture at once: a few bytes could have the loader make (and
+    // convert) a bitmap of gigabytes.
+    if (const char* problem = limitProblem(h.width, h.height, h.depth)) {
         return problem;
     }
     if (h.compression == kBitFields) {
@@ -239,6 +245,13 @@ const char* dataProblem(Reader& in, const BmpHeader& h) {
     return nullptr;
 }
 
+// The headers with the colour table or the bit masks: where the pixels start for the loader.
+long long headBytes(const BmpHeader& h) {
+    const long long table =
+        h.compression == kBitFields ? kMaskBytes : (h.tableBytes > 0 ? h.tableBytes : 0);
+    return kFileHeaderBytes + h.infoBytes + table;
+}
+
 }  // namespace
 
 unsigned long long bmpLimit(const unsigned char* data, std::size_t size) {
@@ -247,13 +260,23 @@ unsigned long long bmpLimit(const unsigned char* data, std::size_t size) {
     if (headerProblem(h) != nullptr) {
         return kHeadBytes;
     }
-    const long long table =
-        h.compression == kBitFields ? kMaskBytes : (h.tableBytes > 0 ? h.tableBytes : 0);
-    return static_cast<unsigned long long>(kFileHeaderBytes + h.infoBytes + table + pixelBytes(h));
+    return static_cast<unsigned long long>(headBytes(h) + pixelBytes(h));
 }
 
-Verdict bmpCheck(const unsigned char* data, std::size_t size) {
+// Uncompressed rows are only counted: read_image() and read_bitfields_image() write each row's
+// pixels within the row whatever their values, and an index past the colour table reads the
+// zeroed palette the load is given.
+unsigned long long bmpHeld(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
+    const BmpHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr || (h.compression != kRgb && h.compression != kBitFields)) {
+        return bmpLimit(data, size);
+    }
+    return static_cast<unsigned long long>(headBytes(h));
+}
+
+Verdict bmpCheck(const unsigned char* data, std::size_t size, std::size_t total) {
+    Reader in(data, size, total);
     const BmpHeader h = readHeader(in);
     Verdict v;
     v.paletted = h.depth == 8;

@@ -11,11 +11,11 @@ namespace detail {
 namespace {
 
 const Format kFormats[] = {
-    {"bmp", bmpLimit, bmpCheck, load_bmp_pf, nullptr, nullptr},
-    {"pcx", pcxLimit, pcxCheck, load_pcx_pf, nullptr, nullptr},
-    {"tga", tgaLimit, tgaCheck, load_tga_pf, nullptr, nullptr},
+    {"bmp", bmpLimit, bmpHeld, bmpCheck, load_bmp_pf, nullptr, nullptr},
+    {"pcx", pcxLimit, pcxHeld, pcxCheck, load_pcx_pf, nullptr, nullptr},
+    {"tga", tgaLimit, tgaHeld, tgaCheck, load_tga_pf, nullptr, nullptr},
     // load_lbm() takes only a file name.
-    {"lbm", nullptr, lbmCheck, nullptr, load_lbm, lbmCopy},
+    {"lbm", nullptr, nullptr, lbmCheck, nullptr, load_lbm, lbmCopy},
 };
 
 }  // namespace

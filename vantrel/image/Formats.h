@@ -35,8 +35,14 @@ struct Format {
     // legitimate encoding of the dimensions and depth that the header gives. Bytes past it are
     // never read. Null for a format read by `copy`.
     unsigned long long (*limit)(const unsigned char* data, std::size_t size);
-    // The verdict on a whole file.
-    Verdict (*check)(const unsigned char* data, std::size_t size);
+    // The bytes at the start of a file with the header at the start of `data` that the check reads
+    // and the loader must be given as they were checked; the loader reads the rest, up to the
+    // limit, as it decodes (the pixel rows of an uncompressed image, which no value of theirs can
+    // drive out of bounds). Null when every byte must be held.
+    unsigned long long (*held)(const unsigned char* data, std::size_t size);
+    // The verdict on a file of `total` bytes, of which `data` holds the first `size` (at least
+    // those that `held` asks for).
+    Verdict (*check)(const unsigned char* data, std::size_t size, std::size_t total);
     // Allegro's loader for the format over a PACKFILE, or null when it takes only a file name.
     BITMAP* (*loadStream)(PACKFILE* f, RGB* pal);
     // Allegro's loader for the format by file name, for a format without the one above.
@@ -56,13 +62,16 @@ constexpr std::size_t kHeadBytes = 256;
 const Format* formatOf(const std::string& extension);
 
 unsigned long long bmpLimit(const unsigned char* data, std::size_t size);
-Verdict bmpCheck(const unsigned char* data, std::size_t size);
+unsigned long long bmpHeld(const unsigned char* data, std::size_t size);
+Verdict bmpCheck(const unsigned char* data, std::size_t size, std::size_t total);
 unsigned long long pcxLimit(const unsigned char* data, std::size_t size);
-Verdict pcxCheck(const unsigned char* data, std::size_t size);
+unsigned long long pcxHeld(const unsigned char* data, std::size_t size);
+Verdict pcxCheck(const unsigned char* data, std::size_t size, std::size_t total);
 unsigned long long tgaLimit(const unsigned char* data, std::size_t size);
-Verdict tgaCheck(const unsigned char* data, std::size_t size);
+unsigned long long tgaHeld(const unsigned char* data, std::size_t size);
+Verdict tgaCheck(const unsigned char* data, std::size_t size, std::size_t total);
 bool lbmCopy(const ReadSome& read, const SkipSome& skip, NamedCopy& copy);
-Verdict lbmCheck(const unsigned char* data, std::size_t size);
+Verdict lbmCheck(const unsigned char* data, std::size_t size, std::size_t total);
 
 }  // namespace detail
 }  // namespace vantrel

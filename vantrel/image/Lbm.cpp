@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // IFF ILBM and PBM files as load_lbm() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/NamedCopy.h>
 #include <vantrel/image/Reader.h>
 
@@ -89,6 +90,11 @@ const char* headerProblem(const LbmHeader& h) {
         return "the LBM depth or compression is not one Allegro reads";
     }
     if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    // load_lbm() makes the bitmap the header asks for, of 8 bits whatever the depth, before it
+    // reads a pixel.
+    if (const char* problem = limitProblem(h.width, h.height, 8)) {
         return problem;
     }
     // In PBM mode the loader copies each padded row into a bitmap row one byte shorter.
@@ -302,7 +308,7 @@ bool lbmCopy(const ReadSome& read, const SkipSome& skip, NamedCopy& copy) {
     return p.written() && copy.finish();
 }
 
-Verdict lbmCheck(const unsigned char* data, std::size_t size) {
+Verdict lbmCheck(const unsigned char* data, std::size_t size, std::size_t) {
     Reader in(data, size);
     const LbmHeader h = readHeader(in);
     Verdict v;

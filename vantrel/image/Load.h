@@ -19,8 +19,12 @@ struct BitmapDestroyer {
 using LoadedBitmap = std::unique_ptr<BITMAP, BitmapDestroyer>;
 
 // The image in `fileName`, or null when it cannot be loaded or would drive Allegro's loader out
-// of bounds. The file is read once; the bytes that are checked are the bytes that are decoded.
+// of bounds; then why is kept as this thread's last load failure. The file is read once; the
+// bytes that are checked are the bytes that are decoded.
 LoadedBitmap loadImageFile(const std::string& fileName);
+
+// The sentence of a load that ran out of memory.
+constexpr const char* kNoMemory = "there is not enough memory to read the file";
 
 // Why loadImageFile() would give null, as far as can be told without decoding, or null.
 const char* imageFileProblem(const std::string& fileName);

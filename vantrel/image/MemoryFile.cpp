@@ -13,8 +13,40 @@ namespace {
 
 using Cursor = MemoryFile::Cursor;
 
+// The most bytes read from the rest at a time: few reads, and a buffer that the heap reuses.
+constexpr std::size_t kPieceBytes = 64 * 1024;
+
 Cursor& cursorOf(void* userdata) {
     return *static_cast<Cursor*>(userdata);
+}
+
+// Makes the next piece of the rest the bytes at hand: false at the end of the whole.
+bool nextPiece(Cursor& c) {
+    const std::size_t done = c.start + c.size;
+    if (c.rest == nullptr || done >= c.total) {
+        return false;
+    }
+    const std::size_t want = std::min(kPieceBytes, c.total - done);
+    c.piece.resize(want);
+    std::size_t got = 0;
+    while (got < want) {
+        const std::size_t n = (*c.rest)(c.piece.data() + got, want - got);
+        if (n == 0) {
+            break;
+        }
+        got += n;
+    }
+    std::fill(c.piece.begin() + static_cast<std::ptrdiff_t>(got), c.piece.end(), 0);
+    c.start = done;
+    c.data = c.piece.data();
+    c.size = want;
+    c.pos = 0;
+    return true;
+}
+
+// Bytes at hand, after a new piece if need be: 0 at the end of the whole.
+std::size_t atHand(Cursor& c) {
+    return c.pos < c.size || nextPiece(c) ? c.size - c.pos : 0;
 }
 
 int memoryClose(void*) {
@@ -23,11 +55,11 @@ int memoryClose(void*) {
 
 int memoryGetc(void* userdata) {
     Cursor& c = cursorOf(userdata);
-    return c.pos < c.size ? c.data[c.pos++] : EOF;
+    return atHand(c) > 0 ? c.data[c.pos++] : EOF;
 }
 
-// Like a file's packfile, only a byte just read can be put back, and it is the byte that was
-// there: the bytes are never written.
+// Like a file's packfile, only a byte just read from the bytes at hand can be put back, and it
+// is the byte that was there: the bytes are never written.
 int memoryUngetc(int ch, void* userdata) {
     Cursor& c = cursorOf(userdata);
     if (c.pos == 0) {
@@ -39,12 +71,18 @@ int memoryUngetc(int ch, void* userdata) {
 
 long memoryFread(void* p, long n, void* userdata) {
     Cursor& c = cursorOf(userdata);
-    const std::size_t count = std::min(static_cast<std::size_t>(n < 0 ? 0 : n), c.size - c.pos);
-    if (count > 0) {
-        std::memcpy(p, c.data + c.pos, count);
+    const std::size_t wanted = static_cast<std::size_t>(n < 0 ? 0 : n);
+    std::size_t done = 0;
+    while (done < wanted) {
+        const std::size_t count = std::min(wanted - done, atHand(c));
+        if (count == 0) {
+            break;
+        }
+        std::memcpy(static_cast<unsigned char*>(p) + done, c.data + c.pos, count);
+        c.pos += count;
+        done += count;
     }
-    c.pos += count;
-    return static_cast<long>(count);
+    return static_cast<long>(done);
 }
 
 int memoryPutc(int, void*) {
@@ -61,14 +99,21 @@ int memoryFseek(void* userdata, int offset) {
     if (offset < 0) {
         return -1;
     }
-    c.pos += std::min(static_cast<std::size_t>(offset), c.size - c.pos);
+    for (std::size_t left = static_cast<std::size_t>(offset); left > 0;) {
+        const std::size_t count = std::min(left, atHand(c));
+        if (count == 0) {
+            break;
+        }
+        c.pos += count;
+        left -= count;
+    }
     return 0;
 }
 
 // As for a file's packfile: true once every byte has been read.
 int memoryFeof(void* userdata) {
     const Cursor& c = cursorOf(userdata);
-    return c.pos >= c.size;
+    return c.start + c.pos >= c.total;
 }
 
 int memoryFerror(void*) {
@@ -82,7 +127,12 @@ const PACKFILE_VTABLE kMemoryVtable = {memoryClose, memoryGetc, memoryUngetc,
 }  // namespace
 
 MemoryFile::MemoryFile(const unsigned char* data, std::size_t size)
-    : cursor_{data, size, 0}, file_(pack_fopen_vtable(&kMemoryVtable, &cursor_)) {}
+    : MemoryFile(data, size, size, ReadSome()) {}
+
+MemoryFile::MemoryFile(const unsigned char* data, std::size_t size, std::size_t total,
+                       const ReadSome& rest)
+    : cursor_{data, size, 0, 0, std::max(size, total), rest ? &rest : nullptr, {}},
+      file_(pack_fopen_vtable(&kMemoryVtable, &cursor_)) {}
 
 MemoryFile::~MemoryFile() {
     if (file_ != nullptr) {

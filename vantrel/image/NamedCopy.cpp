@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #endif
@@ -21,7 +22,19 @@ namespace detail {
 
 #ifdef __linux__
 
-NamedCopy::NamedCopy() : fd_(memfd_create("vantrel-image", MFD_CLOEXEC | MFD_ALLOW_SEALING)) {}
+namespace {
+
+constexpr const char* kNoDescriptor =
+    "no file descriptor is free for the private copy of the file that Allegro's loader reads";
+constexpr const char* kTooLarge =
+    "the private copy of the file for Allegro's loader would pass the process's file-size limit";
+constexpr const char* kNoProc =
+    "the private copy of the file cannot be opened by name for Allegro's loader: /proc is not "
+    "mounted";
+
+}  // namespace
+
+NamedCopy::NamedCopy() = default;
 
 NamedCopy::~NamedCopy() {
     if (map_ != nullptr) {
@@ -32,9 +45,32 @@ NamedCopy::~NamedCopy() {
     }
 }
 
+bool NamedCopy::started() {
+    if (fd_ < 0 && problem_ == nullptr) {
+        fd_ = memfd_create("vantrel-image", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        if (fd_ < 0 && (errno == EMFILE || errno == ENFILE)) {
+            problem_ = kNoDescriptor;
+        }
+    }
+    return fd_ >= 0;
+}
+
+bool NamedCopy::fits(unsigned long long size) {
+    rlimit limit;
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        size <= limit.rlim_cur) {
+        return true;
+    }
+    problem_ = kTooLarge;
+    return false;
+}
+
 bool NamedCopy::append(const unsigned char* bytes, std::size_t n) {
+    if (!started() || !fits(size_ + n)) {
+        return false;
+    }
     std::size_t done = 0;
-    while (fd_ >= 0 && done < n) {
+    while (done < n) {
         const ssize_t got = write(fd_, bytes + done, n - done);
         if (got < 0 && errno == EINTR) {
             continue;
@@ -45,12 +81,12 @@ bool NamedCopy::append(const unsigned char* bytes, std::size_t n) {
         done += static_cast<std::size_t>(got);
         size_ += static_cast<std::size_t>(got);
     }
-    return fd_ >= 0;
+    return true;
 }
 
 bool NamedCopy::appendZeros(unsigned long long n) {
     // A hole: finish() extends the file over it, and reading it gives zeros.
-    if (fd_ < 0 || n > static_cast<unsigned long long>(INT64_MAX) - size_) {
+    if (!started() || n > static_cast<unsigned long long>(INT64_MAX) - size_ || !fits(size_ + n)) {
         return false;
     }
     size_ += n;
@@ -60,7 +96,8 @@ bool NamedCopy::appendZeros(unsigned long long n) {
 bool NamedCopy::finish() {
     // Sealed, the memory file can no longer be written, grown or shrunk through any descriptor,
     // this process's or another's.
-    if (fd_ < 0 || size_ > SIZE_MAX || ftruncate(fd_, static_cast<off_t>(size_)) != 0 ||
+    if (!started() || size_ > SIZE_MAX || !fits(size_) ||
+        ftruncate(fd_, static_cast<off_t>(size_)) != 0 ||
         fcntl(fd_, F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SHRINK | F_SEAL_SEAL) != 0) {
         return false;
     }
@@ -76,6 +113,7 @@ bool NamedCopy::finish() {
     // start.
     const std::string path = "/proc/self/fd/" + std::to_string(fd_);
     if (access(path.c_str(), R_OK) != 0) {
+        problem_ = errno == ENOENT ? kNoProc : nullptr;
         return false;
     }
     do_uconvert(path.c_str(), U_ASCII, name_, U_CURRENT, sizeof name_);

@@ -15,7 +15,11 @@ namespace detail {
 // its end.
 //
 // On Linux the copy is a sealed memory file (memfd_create(), then F_SEAL_WRITE and the other
-// seals), opened through /proc/self/fd; on Windows a temporary file that this object holds open
+// seals), made at the first append (after the file it copies is open, so that with one descriptor
+// free it is the copy that fails, and says so), and opened through /proc/self/fd: without /proc
+// it cannot be opened. Its writes count against the process's file-size limit, so a copy that
+// would pass that limit is refused before it is written (the kernel would stop the process with
+// SIGXFSZ). On Windows a temporary file that this object holds open
 // without sharing write access, so that no other handle can change it. Other systems have no such
 // copy: every call fails there, and kNoNamedCopy says why.
 class NamedCopy {
@@ -38,9 +42,12 @@ public:
     std::size_t size() const { return static_cast<std::size_t>(size_); }
     // The copy's name in Allegro's current text encoding, or null when it is not finished.
     const char* name() const { return made_ ? name_ : nullptr; }
+    // Why a call failed, when the reason is known: a static sentence, or null.
+    const char* problem() const { return problem_; }
 
 private:
     bool made_ = false;
+    const char* problem_ = nullptr;
     const unsigned char* data_ = nullptr;
     unsigned long long size_ = 0;
     // Big enough for the name in any of Allegro's encodings.
@@ -52,6 +59,11 @@ private:
     // The bytes read back from it.
     std::vector<unsigned char> bytes_;
 #elif defined(__linux__)
+    // Makes the memory file if it is not made yet: false when it cannot be.
+    bool started();
+    // Whether the copy may grow to `size` bytes within the file-size limit.
+    bool fits(unsigned long long size);
+
     int fd_ = -1;
     // The copy mapped for reading.
     void* map_ = nullptr;

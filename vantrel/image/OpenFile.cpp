@@ -69,7 +69,9 @@ OpenFile::OpenFile(const std::string& fileName) {
     char converted[1024];
     fd_ = openForReading(uconvert_tofilename(fileName.c_str(), converted));
     if (fd_ < 0) {
-        problem_ = "the file cannot be opened";
+        problem_ = errno == EMFILE || errno == ENFILE
+                       ? "no file descriptor is free to open the file"
+                       : "the file cannot be opened";
         return;
     }
     Stat st;

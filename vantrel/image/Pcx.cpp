@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // PCX files as load_pcx_pf() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/Reader.h>
 
 namespace vantrel {
@@ -61,6 +62,10 @@ const char* headerProblem(const PcxHeader& h) {
     if (const char* problem = sizeProblem(h.width, h.height)) {
         return problem;
     }
+    // load_pcx_pf() makes the bitmap the header asks for before it reads a pixel.
+    if (const char* problem = limitProblem(h.width, h.height, kBitsPerPlane * h.planes)) {
+        return problem;
+    }
     // The loader stores only the first `width` bytes of each plane's row; fewer would leave the
     // 24-bit pixels past them half made.
     if (h.bytesPerLine < h.width) {
@@ -97,8 +102,20 @@ unsigned long long pcxLimit(const unsigned char* data, std::size_t size) {
     return static_cast<unsigned long long>(kHeaderBytes + image + 1 + kPaletteBytes);
 }
 
-Verdict pcxCheck(const unsigned char* data, std::size_t size) {
+// A 24-bit image's run-length data is only counted: load_pcx_pf() stores no byte past the width
+// of a plane's row, whatever the runs say, and reads no palette after it. An 8-bit image is held
+// whole: its palette's mark is looked for where its pixel data ends.
+unsigned long long pcxHeld(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
+    const PcxHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr || h.planes != 3) {
+        return pcxLimit(data, size);
+    }
+    return static_cast<unsigned long long>(kHeaderBytes);
+}
+
+Verdict pcxCheck(const unsigned char* data, std::size_t size, std::size_t total) {
+    Reader in(data, size, total);
     const PcxHeader h = readHeader(in);
     Verdict v;
     v.paletted = h.planes == 1;

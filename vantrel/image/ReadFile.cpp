@@ -42,21 +42,6 @@ std::size_t clamped(unsigned long long n) {
     return n > SIZE_MAX ? SIZE_MAX : static_cast<std::size_t>(n);
 }
 
-// The head, then the rest up to the format's limit (and `known`, the size if it is known).
-template <typename Read>
-std::vector<unsigned char> readBounded(const Format& format, unsigned long long known,
-                                       const Read& read) {
-    std::vector<unsigned char> bytes;
-    readUpTo(bytes, std::min(kHeadBytes, clamped(known)), read);
-    const std::size_t limit = clamped(std::min(format.limit(bytes.data(), bytes.size()), known));
-    if (limit > bytes.size()) {
-        bytes.reserve(known != ULLONG_MAX ? limit : bytes.size());
-        readUpTo(bytes, limit, read);
-    }
-    bytes.resize(std::min(bytes.size(), limit));
-    return bytes;
-}
-
 // Whether pack_fopen() would look for `fileName` as an object in a datafile before it opens it
 // as a plain file.
 bool namesAnObject(const std::string& fileName) {
@@ -121,12 +106,24 @@ const char* readThrough(const std::string& fileName, const UseFile& use) {
     return plain.problem();
 }
 
-FileBytes readImageFile(const std::string& fileName, const Format& format) {
-    FileBytes file;
-    file.problem =
-        readThrough(fileName, [&](unsigned long long size, const ReadSome& read, const SkipSome&) {
-            file.bytes = readBounded(format, size, read);
-        });
+// The head, then the rest up to what the format holds (all of a file of unknown size), no
+// further than its limit and the size.
+HeldFile readHeld(const Format& format, unsigned long long size, const ReadSome& read) {
+    HeldFile file;
+    std::vector<unsigned char>& bytes = file.bytes;
+    readUpTo(bytes, std::min(kHeadBytes, clamped(size)), read);
+    const std::size_t limit = clamped(std::min(format.limit(bytes.data(), bytes.size()), size));
+    std::size_t held = limit;
+    if (size != ULLONG_MAX && format.held != nullptr) {
+        held = std::min(limit, clamped(format.held(bytes.data(), bytes.size())));
+    }
+    if (held > bytes.size()) {
+        bytes.reserve(size != ULLONG_MAX ? held : bytes.size());
+        readUpTo(bytes, held, read);
+    }
+    bytes.resize(std::min(bytes.size(), limit));
+    // A file of unknown size, or one that ended before the bytes to hold, is what it gave.
+    file.total = size != ULLONG_MAX && bytes.size() >= held ? limit : bytes.size();
     return file;
 }
 

@@ -10,8 +10,8 @@ void Reader::skip(long long n) {
     if (n <= 0) {
         return;
     }
-    if (static_cast<unsigned long long>(n) > size_ - pos_) {
-        pos_ = size_;
+    if (static_cast<unsigned long long>(n) > total_ - pos_) {
+        pos_ = total_;
         overran_ = true;
     } else {
         pos_ += static_cast<std::size_t>(n);

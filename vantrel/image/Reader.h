@@ -11,9 +11,15 @@ namespace detail {
 // Reads bytes the way Allegro's packfile calls do: past the end every byte is EOF (-1), and a
 // word or long with a missing byte is EOF as a whole. Longs are the 32 bits unsigned, as
 // pack_igetl() and pack_mgetl() give them in a 64-bit long.
+//
+// The bytes may be the first `size` of a file of `total` bytes whose rest only the loader reads
+// (the pixel rows of an uncompressed image): they can be passed over and counted, and reading one
+// of them is an overrun like reading past the end.
 class Reader {
 public:
-    Reader(const unsigned char* data, std::size_t size) : data_(data), size_(size) {}
+    Reader(const unsigned char* data, std::size_t size) : Reader(data, size, size) {}
+    Reader(const unsigned char* data, std::size_t size, std::size_t total)
+        : data_(data), size_(size), total_(total < size ? size : total) {}
 
     int getc() {
         if (pos_ < size_) {
@@ -31,9 +37,9 @@ public:
     // Whether a read has gone past the end of the data.
     bool overran() const { return overran_; }
     // Whether every byte has been read: pack_feof().
-    bool atEnd() const { return pos_ >= size_; }
-    // The bytes not read yet.
-    std::size_t left() const { return size_ - pos_; }
+    bool atEnd() const { return pos_ >= total_; }
+    // The bytes not read yet, the ones only the loader reads included.
+    std::size_t left() const { return total_ - pos_; }
 
 private:
     long long word(bool bigEndian);
@@ -41,6 +47,7 @@ private:
 
     const unsigned char* data_;
     std::size_t size_;
+    std::size_t total_;
     std::size_t pos_ = 0;
     bool overran_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // TGA files as load_tga_pf() reads them.
 #include <vantrel/image/Formats.h>
+#include <vantrel/image/Limits.h>
 #include <vantrel/image/Reader.h>
 
 namespace vantrel {
@@ -107,7 +108,12 @@ const char* headerProblem(const TgaHeader& h) {
     if (const char* problem = kindProblem(h)) {
         return problem;
     }
-    return sizeProblem(h.width, h.height);
+    if (const char* problem = sizeProblem(h.width, h.height)) {
+        return problem;
+    }
+    // load_tga_pf() makes the bitmap the header asks for before it reads a pixel, with the file's
+    // own bits a pixel (16 are made 15).
+    return limitProblem(h.width, h.height, h.bitsPerPixel);
 }
 
 // rle_tga_read*() writes every packet out in full, past the end of its row if the packet
@@ -148,8 +154,20 @@ unsigned long long tgaLimit(const unsigned char* data, std::size_t size) {
     return static_cast<unsigned long long>(kHeaderBytes + h.idLength + colourMapBytes(h) + packed);
 }
 
-Verdict tgaCheck(const unsigned char* data, std::size_t size) {
+// Uncompressed pixels are only counted: raw_tga_read*() reads a row's pixels into the row
+// whatever their values, and a colour-mapped index reads the zeroed palette the load is given
+// where the map does not reach.
+unsigned long long tgaHeld(const unsigned char* data, std::size_t size) {
     Reader in(data, size);
+    const TgaHeader h = readHeader(in);
+    if (headerProblem(h) != nullptr || (h.imageType & kRunLength)) {
+        return tgaLimit(data, size);
+    }
+    return static_cast<unsigned long long>(kHeaderBytes + h.idLength + colourMapBytes(h));
+}
+
+Verdict tgaCheck(const unsigned char* data, std::size_t size, std::size_t total) {
+    Reader in(data, size, total);
     const TgaHeader h = readHeader(in);
     Verdict v;
     v.paletted = (h.imageType & 7) != kTrueColour;
