@@ -135,7 +135,7 @@ private:
     // The controls held at the last update(), one bit each (up, down, left, right, next,
     // previous, activate); all held before the first.
     unsigned held_ = 0x7f;
-    // Frames each move control has been held since it went down; -1 when it may not repeat.
+    // Frames until each held move control repeats; -1 when it may not repeat.
     int heldFrames_[6] = {-1, -1, -1, -1, -1, -1};
     // The pointer at the last update(), once one was seen.
     int pointerX_ = 0;

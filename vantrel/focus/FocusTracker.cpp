@@ -3,6 +3,8 @@
 
 #include <allegro.h>
 
+#include "Repeat.h"
+
 namespace vantrel {
 namespace detail {
 
@@ -138,18 +140,7 @@ struct FocusSteps {
                 frames = -1;
                 continue;
             }
-            const bool repeats = t.repeatDelay > 0 && t.repeatInterval > 0;
-            bool fires = !was;
-            if (!was) {
-                frames = 0;
-            } else if (frames >= 0 && !repeats) {
-                frames = -1;
-            } else if (frames >= 0) {
-                ++frames;
-                fires = frames >= t.repeatDelay && (frames - t.repeatDelay) % t.repeatInterval == 0;
-                // Counted from the last repeat on, so that a key held for days cannot overflow.
-                frames = fires ? t.repeatDelay : frames;
-            }
+            const bool fires = repeatStep(frames, !was, t.repeatDelay, t.repeatInterval);
             fired = fires && fired < 0 ? i : fired;
         }
         return fired;
