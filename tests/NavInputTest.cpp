@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -342,6 +347,179 @@ TEST_F(NavInputTest, LatchesComeAndGoWhileTheInputThreadCalls) {
     stop.store(true);
     input.join();
     EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
+}
+
+// A host's keyboard callback that chains to the one it found, as KeyLatch.h advises, and counts
+// how deep its own calls nest: a chain that loops back into it would nest without end.
+struct HostHook {
+    void (*saved)(int) = nullptr;
+    int calls = 0;
+    int depth = 0;
+    int deepest = 0;
+    // Ends the latch on the next key, from inside the chain, as a menu ended by Escape would.
+    std::unique_ptr<KeyLatch>* endOnKey = nullptr;
+};
+HostHook hook;
+void hostChained(int scancode) {
+    ++hook.calls;
+    ++hook.depth;
+    hook.deepest = std::max(hook.deepest, hook.depth);
+    if (hook.endOnKey != nullptr) {
+        hook.endOnKey->reset();
+        hook.endOnKey = nullptr;
+    }
+    // Stops a loop after a few rounds, so that the fault shows as a count, not a crash.
+    if (hook.saved != nullptr && hook.depth < 4) {
+        hook.saved(scancode);
+    }
+    --hook.depth;
+}
+void installHostHook() {
+    hook.saved = keyboard_lowlevel_callback;
+    keyboard_lowlevel_callback = hostChained;
+}
+
+// The host's callback from before any latch, which must go on being called.
+int originalCalls = 0;
+void originalCallback(int) {
+    ++originalCalls;
+}
+
+// Runs `steps` on a thread and fails, ending the test program, if they have not finished in ten
+// seconds: a latch that waits for itself hangs forever.
+template <typename Steps>
+void finishesSoon(const char* what, Steps steps) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        steps();
+        done.store(true);
+    });
+    for (int i = 0; i < 1000 && !done.load(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (!done.load()) {
+        ADD_FAILURE() << what << ": still running after ten seconds";
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    worker.join();
+}
+
+// A latch ended while the host's chained callback is on top, then a second latch: every key
+// reaches each callback once, the original one included, and the new latch sees it.
+TEST_F(NavInputTest, LatchEndedUnderTheHostsCallback) {
+    struct Case {
+        const char* what;
+        bool secondLatch;   // a second latch is made after the first ended
+        bool hostGoesAway;  // the host then puts back what it found
+    };
+    const Case cases[] = {
+        {"first latch ended under the host's callback", false, false},
+        {"a second latch after it", true, false},
+        {"the host's callback taken off again", false, true},
+        {"a second latch, then the host's callback taken off", true, true},
+    };
+    for (const Case& c : cases) {
+        KeyboardStandIn keyboard;
+        hook = HostHook{};
+        originalCalls = 0;
+        keyboard_lowlevel_callback = originalCallback;
+        std::unique_ptr<KeyLatch> first(new KeyLatch);
+        installHostHook();
+        first.reset();
+        std::unique_ptr<KeyLatch> second(c.secondLatch ? new KeyLatch : nullptr);
+        if (c.secondLatch) {
+            EXPECT_TRUE(second->installed()) << c.what;
+        }
+        if (c.hostGoesAway) {
+            second.reset();
+            keyboard_lowlevel_callback = hook.saved;
+        }
+        keyboard.press(KEY_DOWN);
+        keyboard.release(KEY_DOWN);
+        EXPECT_EQ(hook.deepest, c.hostGoesAway ? 0 : 1) << c.what << ": the host's callback";
+        EXPECT_EQ(originalCalls, 2) << c.what << ": the callback from before the first latch";
+        if (second) {
+            EXPECT_EQ(second->take(KEY_DOWN), KeyLatch::Down) << c.what;
+        }
+        second.reset();
+        keyboard_lowlevel_callback = nullptr;
+    }
+}
+
+// A latch ended from inside the chain of callbacks, on the thread that runs it: it does not wait
+// for the call it is ended from, and the callbacks it chains to are still called.
+TEST_F(NavInputTest, LatchEndedFromInsideTheCallback) {
+    struct Case {
+        const char* what;
+        bool hostUnderLatch;  // the host's callback was there first, so the latch chains to it
+    };
+    const Case cases[] = {{"the latch's callback on top", true},
+                          {"the host's callback on top", false}};
+    for (const Case& c : cases) {
+        KeyboardStandIn keyboard;
+        hook = HostHook{};
+        originalCalls = 0;
+        keyboard_lowlevel_callback = originalCallback;
+        std::unique_ptr<KeyLatch> latch;
+        if (c.hostUnderLatch) {
+            installHostHook();
+            latch.reset(new KeyLatch);
+        } else {
+            latch.reset(new KeyLatch);
+            installHostHook();
+        }
+        hook.endOnKey = &latch;
+        finishesSoon(c.what, [&] { keyboard.press(KEY_ESC); });
+        EXPECT_EQ(latch, nullptr) << c.what;
+        EXPECT_EQ(originalCalls, 1) << c.what;
+        keyboard.release(KEY_ESC);
+        EXPECT_EQ(originalCalls, 2) << c.what << ": after the latch's end";
+        EXPECT_EQ(KeyLatch::current(), nullptr) << c.what;
+        keyboard_lowlevel_callback = nullptr;
+    }
+}
+
+// Taps count while they are fresh: one made while the host was away does nothing later.
+TEST_F(NavInputTest, StaleTapsAreDropped) {
+    struct Case {
+        const char* what;
+        int waitMs;
+        bool clear;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"read at once", 0, false, "a"},
+        {"read after a tenth of a second", 100, false, "a"},
+        {"read after more than half a second", 700, false, ""},
+        {"cleared", 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        KeyboardStandIn keyboard;
+        KeyLatch latch;
+        keyboard.press(KEY_SPACE);
+        keyboard.release(KEY_SPACE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.waitMs));
+        if (c.clear) {
+            latch.clear();
+        }
+        EXPECT_EQ(held(readNavInput()), c.read) << c.what;
+        keyboard.press(KEY_SPACE);
+        EXPECT_EQ(held(readNavInput()), "a") << c.what << ": a new press counts";
+    }
+}
+
+// What the latch keeps beside Down: Shift and Alt as they were at the press, through clear().
+TEST_F(NavInputTest, LatchKeepsShiftAndAlt) {
+    KeyboardStandIn keyboard;
+    KeyLatch latch;
+    key_shifts = KB_ALT_FLAG;
+    keyboard.press(KEY_X);
+    key_shifts = 0;
+    latch.clear();
+    EXPECT_EQ(latch.take(KEY_X), KeyLatch::Alt);
+    keyboard.press(KEY_X);
+    EXPECT_EQ(latch.take(KEY_X), KeyLatch::Down);
 }
 
 }  // namespace

@@ -215,9 +215,13 @@ VANTREL_API VANTREL_KEY_LATCH* vantrel_create_key_latch(void);
 VANTREL_API void vantrel_destroy_key_latch(VANTREL_KEY_LATCH* latch);
 /** Whether this latch is the one installed (KeyLatch::installed). */
 VANTREL_API int vantrel_is_key_latch_installed(const VANTREL_KEY_LATCH* latch);
-/** What the latch saw of the key `scancode`: 1 if it went down since the last call for it,
- *  plus 2 if Shift was held when it last went down (KeyLatch::take). */
+/** What the latch saw of the key `scancode`: 1 if it went down since the last call for it and no
+ *  more than half a second ago, plus 2 if Shift and 4 if Alt was held when it last went down
+ *  (KeyLatch::take). */
 VANTREL_API int vantrel_take_key(VANTREL_KEY_LATCH* latch, int scancode);
+/** Forgets every tap the latch keeps, as when a menu comes back after the game ran
+ *  (KeyLatch::clear). Taps older than half a second are dropped anyway when they are read. */
+VANTREL_API void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch);
 
 /** A focus tracker with nothing focused that has seen no frame yet (FocusTracker()); NULL when
  *  out of memory. */

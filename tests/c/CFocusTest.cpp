@@ -164,6 +164,10 @@ TEST_F(CFocus, KeyLatch) {
     keyboard.shift(false);
     EXPECT_EQ(vantrel_take_key(latch, KEY_A), KeyLatch::Down | KeyLatch::Shifted);
     EXPECT_EQ(vantrel_take_key(latch, KEY_B), 0);
+    keyboard.press(KEY_C);
+    vantrel_clear_key_latch(latch);
+    vantrel_clear_key_latch(nullptr);
+    EXPECT_EQ(vantrel_take_key(latch, KEY_C), 0) << "forgotten";
     vantrel_destroy_key_latch(latch);
     EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
 }

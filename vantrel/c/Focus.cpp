@@ -40,6 +40,12 @@ int vantrel_take_key(VANTREL_KEY_LATCH* latch, int scancode) {
     return latch != nullptr ? cxx(latch)->take(scancode) : 0;
 }
 
+void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch) {
+    if (latch != nullptr) {
+        cxx(latch)->clear();
+    }
+}
+
 VANTREL_FOCUS* vantrel_create_focus(void) {
     try {
         return handle(new FocusTracker());
