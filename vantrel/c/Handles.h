@@ -8,6 +8,8 @@
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/ItemOptions.h>
+
 #include <vantrel/KeyLatch.h>
 #include <vantrel/vantrel.h>
 
@@ -46,6 +48,13 @@ inline const KeyLatch* cxx(const VANTREL_KEY_LATCH* latch) {
     return reinterpret_cast<const KeyLatch*>(latch);
 }
 
+inline ItemOptions* cxx(VANTREL_ITEMS* items) {
+    return reinterpret_cast<ItemOptions*>(items);
+}
+inline const ItemOptions* cxx(const VANTREL_ITEMS* items) {
+    return reinterpret_cast<const ItemOptions*>(items);
+}
+
 inline VANTREL_GUI* handle(GuiManager* gui) {
     return reinterpret_cast<VANTREL_GUI*>(gui);
 }
@@ -60,6 +69,9 @@ inline VANTREL_FOCUS* handle(FocusTracker* focus) {
 }
 inline VANTREL_KEY_LATCH* handle(KeyLatch* latch) {
     return reinterpret_cast<VANTREL_KEY_LATCH*>(latch);
+}
+inline VANTREL_ITEMS* handle(ItemOptions* items) {
+    return reinterpret_cast<VANTREL_ITEMS*>(items);
 }
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.
