@@ -120,6 +120,73 @@ TEST_F(NavInputTest, Joystick) {
     }
 }
 
+// A common pad as the Linux driver lays it out, 8 axes and 11 buttons, as Allegro makes sticks of
+// them: 0 the left stick (axes 0, 1), 1 the left trigger and the right stick's x (2, 3), 2 its
+// y and the right trigger (4, 5), 3 the D-pad (6, 7). The triggers rest at one end (-32767,
+// which Allegro reads as left on stick 1 and up on stick 2).
+void plugPad() {
+    num_joysticks = 1;
+    joy[0].num_sticks = 4;
+    for (int s = 0; s < 4; ++s) {
+        joy[0].stick[s].num_axis = 2;
+    }
+    joy[0].num_buttons = 11;
+}
+
+// Sets an axis of the pad (stick, axis) to -1 (d1), 0 or 1 (d2).
+void setAxis(int stick, int axis, int where) {
+    joy[0].stick[stick].axis[axis].d1 = where < 0;
+    joy[0].stick[stick].axis[axis].d2 = where > 0;
+}
+
+TEST_F(NavInputTest, PadWithDpadAndTriggers) {
+    struct Case {
+        const char* what;
+        int stick, axis, where;  // what is held, from the rest
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"at rest", 0, 0, 0, ""},
+        {"D-pad up", 3, 1, -1, "u"},
+        {"D-pad down", 3, 1, 1, "d"},
+        {"D-pad left", 3, 0, -1, "l"},
+        {"D-pad right", 3, 0, 1, "r"},
+        {"left stick down", 0, 1, 1, "d"},
+        {"left trigger pulled", 1, 0, 1, ""},
+        {"right trigger pulled", 2, 1, 1, ""},
+        {"right stick, sharing the triggers' sticks", 1, 1, 1, ""},
+    };
+    for (const Case& c : cases) {
+        resetInput();
+        readNavInput();  // no joystick: what was seen of the last one is forgotten
+        plugPad();
+        setAxis(1, 0, -1);
+        setAxis(2, 1, -1);
+        EXPECT_EQ(held(readNavInput()), "") << c.what << ": the triggers at rest";
+        setAxis(c.stick, c.axis, c.where);
+        EXPECT_EQ(held(readNavInput()), c.expected) << c.what;
+    }
+}
+
+// A second stick already held when first seen is taken for a trigger, until the layout changes.
+TEST_F(NavInputTest, PadFirstSeenWithTheDpadHeld) {
+    resetInput();
+    readNavInput();
+    plugPad();
+    setAxis(3, 1, 1);
+    EXPECT_EQ(held(readNavInput()), "");
+    setAxis(3, 1, 0);
+    readNavInput();
+    setAxis(3, 1, 1);
+    EXPECT_EQ(held(readNavInput()), "") << "still not a direction control";
+    resetInput();
+    readNavInput();
+    plugPad();
+    readNavInput();
+    setAxis(3, 1, 1);
+    EXPECT_EQ(held(readNavInput()), "d") << "seen anew at rest";
+}
+
 TEST_F(NavInputTest, JoystickWithoutAxesOrButtons) {
     num_joysticks = 1;
     joy[0].num_sticks = 1;
