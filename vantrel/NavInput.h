@@ -53,8 +53,10 @@ struct NavInput {
 /// A press of a joystick's button or direction that starts and ends between two calls is not
 /// seen: Allegro's joystick poll keeps only the latest state of each control (the Linux driver
 /// reads every event since the last poll and keeps the last), and KeyLatch covers the keyboard
-/// only. At 60 frames a second a press needs to last about 17 ms to be seen every time; game
-/// pads' presses by hand last longer.
+/// only. At 60 frames a second a press needs to last about 17 ms to be seen every time; presses
+/// by hand mostly last longer. Catching shorter ones would take polling the joystick far more
+/// often than the frames, from another thread, which Allegro's joystick state does not allow
+/// beside the host's own poll_joystick().
 ///
 /// While a KeyLatch is installed, a key that went down since the last call counts as held on this
 /// call even if it is up again by now, so a tap shorter than a frame is never lost, and Tab is
