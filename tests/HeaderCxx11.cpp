@@ -3,6 +3,7 @@
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
 #include <vantrel/Version.h>
@@ -14,7 +15,8 @@
 
 int headersCompileAsCxx11() {
     return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 && sizeof(ClickTracker) > 0 &&
-                   sizeof(FocusTracker) > 0 && sizeof(NavInput) > 0 && sizeof(KeyLatch) > 0
+                   sizeof(FocusTracker) > 0 && sizeof(NavInput) > 0 && sizeof(KeyLatch) > 0 &&
+                   sizeof(ItemOptions) > 0
                ? 0
                : 1;
 }

@@ -5,8 +5,9 @@
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
- * functions are declared `extern "C"` and compile as C99, C11 and C++. The navigation functions
- * are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
+ * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation
+ * functions are those of vantrel::FocusTracker, vantrel::KeyLatch, vantrel::readNavInput and
+ * vantrel::ItemOptions.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
@@ -290,7 +291,8 @@ VANTREL_API VANTREL_BUTTON* vantrel_get_focus_pressed_button(const VANTREL_FOCUS
 #define VANTREL_STEP_UP 1
 /** vantrel_get_focus_step(): down moved nothing (FocusTracker::StepDown). */
 #define VANTREL_STEP_DOWN 2
-/** vantrel_get_focus_step(): left moved nothing, or left on a value item (FocusTracker::StepLeft). */
+/** vantrel_get_focus_step(): left moved nothing, or left on a value item
+ *  (FocusTracker::StepLeft). */
 #define VANTREL_STEP_LEFT 3
 /** vantrel_get_focus_step(): right moved nothing, or right on a value item
  *  (FocusTracker::StepRight). */
