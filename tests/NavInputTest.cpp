@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -587,6 +588,48 @@ TEST_F(NavInputTest, LatchKeepsShiftAndAlt) {
     EXPECT_EQ(latch.take(KEY_X), KeyLatch::Alt);
     keyboard.press(KEY_X);
     EXPECT_EQ(latch.take(KEY_X), KeyLatch::Down);
+}
+
+// What the latch did before its callback learnt to stand for several places, and still does: two
+// latches one after the other, a latch ended after allegro_exit(), one kept across a new
+// allegro_init().
+TEST_F(NavInputTest, LatchLifetimesAsBefore) {
+    struct Case {
+        const char* what;
+        bool exitFirst;  // allegro_exit() while the latch lives
+        bool again;      // Allegro installed again before the latch ends, and a key pressed
+    };
+    const Case cases[] = {{"two latches in sequence", false, false},
+                          {"ended after allegro_exit()", true, false},
+                          {"kept across a new allegro_init()", true, true}};
+    for (const Case& c : cases) {
+        {
+            KeyboardStandIn keyboard;
+            KeyLatch first;
+            keyboard.press(KEY_DOWN);
+            EXPECT_EQ(first.take(KEY_DOWN), KeyLatch::Down) << c.what;
+        }
+        std::unique_ptr<KeyLatch> latch(new KeyLatch);
+        EXPECT_TRUE(latch->installed()) << c.what;
+        if (c.exitFirst) {
+            allegro_exit();
+        }
+        if (c.exitFirst) {
+            // The latch ended after the exit, then Allegro back for the tests after this one.
+            if (!c.again) {
+                latch.reset();
+            }
+            ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0) << allegro_error;
+        }
+        if (c.again) {
+            KeyboardStandIn keyboard;
+            keyboard.press(KEY_UP);
+            EXPECT_EQ(latch->take(KEY_UP), KeyLatch::Down) << c.what;
+        }
+        latch.reset();
+        EXPECT_EQ(keyboard_lowlevel_callback, nullptr) << c.what;
+        EXPECT_EQ(KeyLatch::current(), nullptr) << c.what;
+    }
 }
 
 }  // namespace
