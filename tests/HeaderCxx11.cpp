@@ -6,6 +6,7 @@
 #include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 #include <vantrel/Version.h>
 #include <vantrel/vantrel.h>
 
@@ -16,7 +17,7 @@
 int headersCompileAsCxx11() {
     return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 && sizeof(ClickTracker) > 0 &&
                    sizeof(FocusTracker) > 0 && sizeof(NavInput) > 0 && sizeof(KeyLatch) > 0 &&
-                   sizeof(ItemOptions) > 0
+                   sizeof(ItemOptions) > 0 && sizeof(PadLatch) > 0
                ? 0
                : 1;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -630,6 +632,143 @@ TEST_F(NavInputTest, LatchLifetimesAsBefore) {
         EXPECT_EQ(keyboard_lowlevel_callback, nullptr) << c.what;
         EXPECT_EQ(KeyLatch::current(), nullptr) << c.what;
     }
+}
+
+// A joystick driver whose polls play a script: each poll sets button 0 and the D-pad's vertical
+// axis to the next step, as a real driver sets what its device reported since the last poll.
+struct PadStep {
+    bool button;
+    int dpad;  // -1 up, 0, 1 down
+};
+std::vector<PadStep> padScript;
+std::atomic<std::size_t> padPlayed{0};
+int playPad() {
+    const std::size_t n = padPlayed.load();
+    if (n < padScript.size()) {
+        joy[0].button[0].b = padScript[n].button;
+        setAxis(3, 1, padScript[n].dpad);
+        padPlayed.store(n + 1);
+    }
+    return 0;
+}
+
+// A timer driver that keeps the one callback installed, for the test to call as ticks.
+void (*tick)() = nullptr;
+int keepTick(void (*proc)(), long) {
+    tick = proc;
+    return 0;
+}
+void dropTick(void (*proc)()) {
+    tick = tick == proc ? nullptr : tick;
+}
+
+class PadLatchTest : public NavInputTest {
+protected:
+    void SetUp() override {
+        NavInputTest::SetUp();
+        std::memset(&timer_, 0, sizeof timer_);
+        timer_.name = timer_.desc = timer_.ascii_name = "test timer";
+        timer_.install_int = keepTick;
+        timer_.remove_int = dropTick;
+        savedTimer_ = timer_driver;
+        timer_driver = &timer_;
+        std::memset(&driver_, 0, sizeof driver_);
+        driver_.name = driver_.desc = driver_.ascii_name = "test pad";
+        driver_.poll = playPad;
+        saved_ = joystick_driver;
+        joystick_driver = &driver_;
+        readNavInput();
+        plugPad();
+        padPlayed.store(0);
+    }
+    void TearDown() override {
+        joystick_driver = saved_;
+        timer_driver = savedTimer_;
+        NavInputTest::TearDown();
+    }
+
+    JOYSTICK_DRIVER driver_;
+    JOYSTICK_DRIVER* saved_ = nullptr;
+    TIMER_DRIVER timer_;
+    TIMER_DRIVER* savedTimer_ = nullptr;
+};
+
+// Presses that start and end between two readings: kept by the latch through the host's polls.
+TEST_F(PadLatchTest, PressesBetweenReadings) {
+    struct Case {
+        const char* what;
+        bool latch;
+        std::vector<PadStep> script;
+        const char* first;  // the reading after the script was polled
+        const char* second;
+    };
+    const Case cases[] = {
+        {"button 0 pressed and let go", true, {{true, 0}, {false, 0}}, "a", ""},
+        {"the D-pad down and back", true, {{false, 1}, {false, 0}}, "d", ""},
+        {"the D-pad up, held", true, {{false, -1}, {false, -1}}, "u", "u"},
+        {"without a latch, lost", false, {{true, 0}, {false, 0}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        readNavInput();
+        std::unique_ptr<PadLatch> latch(c.latch ? new PadLatch(1) : nullptr);
+        if (latch) {
+            ASSERT_TRUE(latch->installed()) << c.what;
+            EXPECT_EQ(PadLatch::current(), latch.get());
+        }
+        padScript = c.script;
+        for (std::size_t i = 0; i < c.script.size(); ++i) {
+            poll_joystick();
+        }
+        EXPECT_EQ(held(readNavInput()), c.first) << c.what;
+        EXPECT_EQ(held(readNavInput()), c.second) << c.what;
+        latch.reset();
+        EXPECT_EQ(joystick_driver, &driver_) << c.what << ": the driver put back";
+        TearDown();
+    }
+}
+
+// The latch's own polls, on the timer's ticks, see a press that the host never polled.
+TEST_F(PadLatchTest, TheTimerPolls) {
+    {
+        PadLatch latch;
+        ASSERT_TRUE(latch.installed());
+        ASSERT_NE(tick, nullptr);
+        PadLatch second;
+        EXPECT_FALSE(second.installed()) << "one at a time";
+        padScript = {{true, 0}, {false, 0}};
+        tick();
+        tick();
+        EXPECT_EQ(held(readNavInput()), "a");
+        EXPECT_EQ(held(readNavInput()), "");
+        padScript = {{true, 0}, {false, 0}, {false, 1}, {false, 0}};
+        padPlayed.store(0);
+        tick();
+        tick();
+        latch.clear();
+        EXPECT_EQ(held(readNavInput()), "") << "cleared";
+        tick();
+        tick();
+        EXPECT_EQ(held(readNavInput()), "d") << "pressed after the clear";
+    }
+    EXPECT_EQ(tick, nullptr) << "the timer's callback removed";
+    EXPECT_EQ(joystick_driver, &driver_);
+}
+
+TEST_F(PadLatchTest, NotWithoutATimer) {
+    timer_driver = nullptr;
+    PadLatch latch;
+    EXPECT_FALSE(latch.installed());
+    EXPECT_EQ(joystick_driver, &driver_);
+}
+
+TEST_F(PadLatchTest, NotWithoutAJoystickDriver) {
+    joystick_driver = nullptr;
+    PadLatch latch;
+    EXPECT_FALSE(latch.installed());
+    EXPECT_EQ(latch.takeStick(0, 0), 0);
+    EXPECT_FALSE(latch.takeButton(0, 0));
+    EXPECT_EQ(PadLatch::current(), nullptr);
 }
 
 }  // namespace

@@ -50,13 +50,12 @@ struct NavInput {
 /// poll_keyboard() and poll_joystick() first where the drivers need polling, as for any reading
 /// of that state.
 ///
-/// A press of a joystick's button or direction that starts and ends between two calls is not
-/// seen: Allegro's joystick poll keeps only the latest state of each control (the Linux driver
-/// reads every event since the last poll and keeps the last), and KeyLatch covers the keyboard
-/// only. At 60 frames a second a press needs to last about 17 ms to be seen every time; presses
-/// by hand mostly last longer. Catching shorter ones would take polling the joystick far more
-/// often than the frames, from another thread, which Allegro's joystick state does not allow
-/// beside the host's own poll_joystick().
+/// While a PadLatch is installed, a joystick button or direction that went down since the last
+/// call counts as held on this call, even if it is up again by now, as for keys with a KeyLatch.
+/// Without one, a press that starts and ends between two calls is not seen: Allegro's joystick
+/// poll keeps only the latest state of each control (the Linux driver reads every event since the
+/// last poll and keeps the last). At 60 frames a second a press then needs to last about 17 ms to
+/// be seen every time.
 ///
 /// While a KeyLatch is installed, a key that went down since the last call counts as held on this
 /// call even if it is up again by now, so a tap shorter than a frame is never lost, and Tab is

@@ -11,8 +11,8 @@
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
- *   vantrel::FocusTracker, `VANTREL_KEY_LATCH` a vantrel::KeyLatch, `VANTREL_ITEMS` a
- *   vantrel::ItemOptions. A button handle stays valid
+ *   vantrel::FocusTracker, `VANTREL_KEY_LATCH` a vantrel::KeyLatch, `VANTREL_PAD_LATCH` a
+ *   vantrel::PadLatch, `VANTREL_ITEMS` a vantrel::ItemOptions. A button handle stays valid
  * until that button is removed or its manager destroyed.
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
@@ -224,6 +224,20 @@ VANTREL_API int vantrel_take_key(VANTREL_KEY_LATCH* latch, int scancode);
 /** Forgets every tap the latch keeps, as when a menu comes back after the game ran
  *  (KeyLatch::clear). Taps older than half a second are dropped anyway when they are read. */
 VANTREL_API void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch);
+
+/** Keeps joystick presses that fall between two frames: a vantrel::PadLatch. */
+typedef struct VANTREL_PAD_LATCH VANTREL_PAD_LATCH;
+/** Installs a joystick latch that polls the joystick `polls_per_second` times a second from
+ *  Allegro's timer (PadLatch(pollsPerSecond)); call it after install_joystick() and
+ *  install_timer(). NULL when out of memory; without a joystick driver or a timer, or with
+ *  another latch installed, it installs nothing. */
+VANTREL_API VANTREL_PAD_LATCH* vantrel_create_pad_latch(int polls_per_second);
+/** Uninstalls the joystick latch and destroys it. */
+VANTREL_API void vantrel_destroy_pad_latch(VANTREL_PAD_LATCH* latch);
+/** Whether this joystick latch is the one installed (PadLatch::installed). */
+VANTREL_API int vantrel_is_pad_latch_installed(const VANTREL_PAD_LATCH* latch);
+/** Forgets every joystick press the latch keeps (PadLatch::clear). */
+VANTREL_API void vantrel_clear_pad_latch(VANTREL_PAD_LATCH* latch);
 
 /** A focus tracker with nothing focused that has seen no frame yet (FocusTracker()); NULL when
  *  out of memory. */

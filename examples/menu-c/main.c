@@ -70,6 +70,7 @@ typedef struct TITLE_MENU {
     VANTREL_GUI* gui;
     VANTREL_ITEMS* items;
     VANTREL_KEY_LATCH* taps;
+    VANTREL_PAD_LATCH* presses;
     VANTREL_FOCUS* focus;
     VANTREL_CLICKS* clicks;
     LOOKS looks;
@@ -220,6 +221,7 @@ static void run_menu(TITLE_MENU* m, int frames) {
             play_game(m);
             /* The menu comes back: what was typed during the game is not for it. */
             vantrel_clear_key_latch(m->taps);
+            vantrel_clear_pad_latch(m->presses);
             clear_keybuf();
         }
         while (keypressed()) {
@@ -266,6 +268,7 @@ static int run(int frames) {
     m.gui = vantrel_create_gui(buffer);
     m.items = vantrel_create_items();
     m.taps = vantrel_create_key_latch();
+    m.presses = vantrel_create_pad_latch(1000);
     m.focus = vantrel_create_focus();
     m.clicks = vantrel_create_clicks();
     if (buffer != NULL && m.gui != NULL && m.items != NULL && m.taps != NULL && m.focus != NULL &&
@@ -275,6 +278,7 @@ static int run(int frames) {
     }
     vantrel_destroy_clicks(m.clicks);
     vantrel_destroy_focus(m.focus);
+    vantrel_destroy_pad_latch(m.presses);
     vantrel_destroy_key_latch(m.taps);
     vantrel_destroy_items(m.items);
     vantrel_destroy_gui(m.gui);

@@ -19,6 +19,7 @@
 #include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 
 #include <allegro.h>
 
@@ -116,6 +117,7 @@ struct Menu {
     const Looks& looks;
     ItemOptions& items;   // centred labels, Quit's shortcut
     KeyLatch taps;        // keeps key taps shorter than a frame for readNavInput()
+    PadLatch presses;     // and joystick presses
     FocusTracker focus;   // the keyboard's and the joystick's focus
     ClickTracker clicks;  // the mouse's clicks, on release
     int chosen = -1;      // the item this frame chose, or -1
@@ -174,7 +176,7 @@ std::string describe(const Shown& s) {
 // Frames until Quit, Escape or `frames` frames. P pauses the drawing, with the last frame whole
 // on the screen, and resumes it.
 void runMenu(GuiManager& gui, const Looks& looks, ItemOptions& items, int frames) {
-    Menu menu{gui, looks, items, {}, {}, {}};
+    Menu menu{gui, looks, items, {}, {}, {}, {}};
     menu.focus.focusFirst(gui);  // a title menu opens with its first item selected
     menu.focus.setWrap(true);    // up from the first item goes to the last
     Shown last{-2, -2, -2};
@@ -196,6 +198,7 @@ void runMenu(GuiManager& gui, const Looks& looks, ItemOptions& items, int frames
             playGame(gui.target, looks);
             // The menu comes back: what was typed during the game is not for it.
             menu.taps.clear();
+            menu.presses.clear();
             clear_keybuf();
         }
         // Escape and P from Allegro's key queue, where no press is lost either.

@@ -270,6 +270,17 @@ TEST_F(CFocus, MenuCallsAsTheClasses) {
     vantrel_destroy_focus(focus);
 }
 
+TEST_F(CFocus, PadLatch) {
+    VANTREL_PAD_LATCH* latch = vantrel_create_pad_latch(1000);
+    ASSERT_NE(latch, nullptr);
+    EXPECT_EQ(vantrel_is_pad_latch_installed(latch), 0) << "no joystick driver, no timer";
+    vantrel_clear_pad_latch(latch);
+    vantrel_destroy_pad_latch(latch);
+    EXPECT_EQ(vantrel_is_pad_latch_installed(nullptr), 0);
+    vantrel_clear_pad_latch(nullptr);
+    vantrel_destroy_pad_latch(nullptr);
+}
+
 TEST_F(CFocus, MenuCallsWithNull) {
     int alt = 5;
     EXPECT_EQ(vantrel_set_item_shortcut(nullptr, 1, KEY_Q, 0), -1);

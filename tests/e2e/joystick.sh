@@ -3,7 +3,8 @@
 # Drives the title menu with a scripted joystick through Allegro's own Linux joystick driver: a
 # pad of 8 axes and 11 buttons as the Linux driver lays out a common one, its triggers resting at
 # one end. The left stick and the D-pad move the focus, a held stick repeats, the triggers move
-# nothing resting or pulled, and button 0 chooses on release.
+# nothing resting or pulled, button 0 chooses on release, and presses shorter than a frame are
+# not lost.
 # Usage: joystick.sh PROGRAM SHIM SCRATCH-FOLDER
 set -euo pipefail
 shim=$2
@@ -70,6 +71,16 @@ expect_quiet
 button 0 1; shows 2 -1 2
 button 0 0
 activated "id=2 by=keys label=Options"
+
+# Presses of 2 ms, far shorter than a frame, each one chosen: the program's joystick latch polls
+# between the frames.
+for _ in 1 2 3 4 5; do
+    button 0 1
+    sleep 0.002
+    button 0 0
+    activated "id=2 by=keys label=Options"
+    sleep 0.2
+done
 
 # The stick held down: one move, then repeats, wrapping past the disabled item.
 axis 1 32767

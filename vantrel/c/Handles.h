@@ -11,6 +11,7 @@
 #include <vantrel/ItemOptions.h>
 
 #include <vantrel/KeyLatch.h>
+#include <vantrel/PadLatch.h>
 #include <vantrel/vantrel.h>
 
 namespace vantrel {
@@ -48,6 +49,12 @@ inline const KeyLatch* cxx(const VANTREL_KEY_LATCH* latch) {
     return reinterpret_cast<const KeyLatch*>(latch);
 }
 
+inline PadLatch* cxx(VANTREL_PAD_LATCH* latch) {
+    return reinterpret_cast<PadLatch*>(latch);
+}
+inline const PadLatch* cxx(const VANTREL_PAD_LATCH* latch) {
+    return reinterpret_cast<const PadLatch*>(latch);
+}
 inline ItemOptions* cxx(VANTREL_ITEMS* items) {
     return reinterpret_cast<ItemOptions*>(items);
 }
@@ -69,6 +76,9 @@ inline VANTREL_FOCUS* handle(FocusTracker* focus) {
 }
 inline VANTREL_KEY_LATCH* handle(KeyLatch* latch) {
     return reinterpret_cast<VANTREL_KEY_LATCH*>(latch);
+}
+inline VANTREL_PAD_LATCH* handle(PadLatch* latch) {
+    return reinterpret_cast<VANTREL_PAD_LATCH*>(latch);
 }
 inline VANTREL_ITEMS* handle(ItemOptions* items) {
     return reinterpret_cast<VANTREL_ITEMS*>(items);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 
 #include <allegro.h>
 
@@ -81,21 +82,25 @@ void readJoystick(int index, NavInput& input) {
     }
     const JOYSTICK_INFO& pad = joy[index];
     remember(seen, layoutOf(pad));
+    PadLatch* latch = PadLatch::current();
     for (int s = 0; s < pad.num_sticks && s < MAX_JOYSTICK_STICKS; ++s) {
         const JOYSTICK_STICK_INFO& stick = pad.stick[s];
+        // Taken from every stick, so that no press waits in the latch for a later frame.
+        const int latched = latch != nullptr ? latch->takeStick(index, s) : 0;
         // The first stick keeps 1.1's reading, whatever its rest: hosts rely on it.
         if (stick.num_axis < 1 || (s > 0 && !isDirection(seen, stick, s))) {
             continue;
         }
-        input.left = input.left || stick.axis[0].d1 != 0;
-        input.right = input.right || stick.axis[0].d2 != 0;
+        input.left = input.left || stick.axis[0].d1 != 0 || (latched & PadLatch::Left) != 0;
+        input.right = input.right || stick.axis[0].d2 != 0 || (latched & PadLatch::Right) != 0;
         if (stick.num_axis > 1) {
-            input.up = input.up || stick.axis[1].d1 != 0;
-            input.down = input.down || stick.axis[1].d2 != 0;
+            input.up = input.up || stick.axis[1].d1 != 0 || (latched & PadLatch::Up) != 0;
+            input.down = input.down || stick.axis[1].d2 != 0 || (latched & PadLatch::Down) != 0;
         }
     }
+    const bool tapped = latch != nullptr && latch->takeButton(index, 0);
     if (pad.num_buttons > 0) {
-        input.activate = input.activate || pad.button[0].b != 0;
+        input.activate = input.activate || pad.button[0].b != 0 || tapped;
     }
 }
 
