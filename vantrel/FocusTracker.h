@@ -80,7 +80,9 @@ struct FocusSteps;
 /// draws the hovered face there and nowhere else.
 ///
 /// Cost: an update() in which no control is held and the pointer is still reads no button; a move,
-/// an activation and a moved pointer each take one pass over the list.
+/// an activation and a moved pointer each take one pass over the list, a wrap one more. With
+/// ItemOptions, each frame also reads the latch for every shortcut key, and a shortcut going down
+/// takes a pass to find its button.
 ///
 /// The tracker does not own the buttons and never reads one unless it is still in the manager's
 /// list. A focused button that is removed, hidden or disabled is not focused: focused() answers
