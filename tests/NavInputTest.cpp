@@ -755,6 +755,20 @@ TEST_F(PadLatchTest, TheTimerPolls) {
     EXPECT_EQ(joystick_driver, &driver_);
 }
 
+// The joystick and the timer removed while the latch lives, as allegro_exit() removes them: the
+// latch's end touches neither.
+TEST_F(PadLatchTest, EndedAfterTheDriversWent) {
+    std::unique_ptr<PadLatch> latch(new PadLatch);
+    ASSERT_TRUE(latch->installed());
+    joystick_driver = nullptr;
+    tick();  // a tick already under way polls nothing
+    timer_driver = nullptr;
+    latch.reset();
+    EXPECT_EQ(joystick_driver, nullptr);
+    EXPECT_NE(tick, nullptr) << "no remove_int() without a timer";
+    tick = nullptr;
+}
+
 TEST_F(PadLatchTest, NotWithoutATimer) {
     timer_driver = nullptr;
     PadLatch latch;
