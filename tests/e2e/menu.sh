@@ -77,6 +77,13 @@ check_at 2 5 5 "$pressed" "the item pressed with Return"
 ring_around 2 3
 move_centre 1
 sleep 0.3
+still "$work/pressed-keys-pointer-moved.png"
+picture="$work/pressed-keys-pointer-moved.png"
+[ "$paused" = "paused frame=$(paused_value frame) focus=2 hover=-1 pressed=2" ] ||
+    die "paused on '$paused'"
+check_at 2 5 5 "$pressed" "Options still pressed with Return"
+check_at 1 5 5 "$normal" "New game under the pointer, neither pressed nor bright"
+ring_around 2 1
 xdotool keyup Return
 activated "id=2 by=keys label=Options"
 ignore='^shown focus=2 hover=-1 pressed=-1$'
