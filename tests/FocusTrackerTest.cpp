@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/FocusTracker.h>
+#include <vantrel/focus/Repeat.h>
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 #include <string>
 #include <type_traits>
@@ -288,6 +291,30 @@ TEST_F(FocusTrackerTest, RepeatByFrames) {
     }
 }
 
+// The repeat's count at the limit of its type: a short here, an int in the tracker. Held for
+// the longest delay, the control repeats once the delay is over and every interval after, and the
+// count never runs past the type's range.
+TEST(FocusRepeat, LongestDelayKeepsRepeating) {
+    struct Case {
+        short delay, interval;
+    };
+    const Case cases[] = {{SHRT_MAX, 3}, {SHRT_MAX, SHRT_MAX}, {SHRT_MAX - 1, 2}, {1, SHRT_MAX}};
+    for (const Case& c : cases) {
+        short left = 0;
+        EXPECT_TRUE(vantrel::detail::repeatStep<short>(left, true, c.delay, c.interval));
+        std::vector<long> fired;
+        const long frames = static_cast<long>(c.delay) + 3L * c.interval;
+        for (long f = 1; f <= frames; ++f) {
+            if (vantrel::detail::repeatStep<short>(left, false, c.delay, c.interval)) {
+                fired.push_back(f);
+            }
+        }
+        const std::vector<long> expected = {c.delay, c.delay + c.interval,
+                                            c.delay + 2L * c.interval, c.delay + 3L * c.interval};
+        EXPECT_EQ(fired, expected) << "delay " << c.delay << ", interval " << c.interval;
+    }
+}
+
 TEST_F(FocusTrackerTest, Defaults) {
     const FocusTracker focus;
     EXPECT_EQ(focus.repeatDelay, 30);
@@ -441,13 +468,18 @@ TEST_F(FocusTrackerTest, FollowPointer) {
          true,
          {{50, 50, ".", -1, -1}, {5, 25, ".", 2, -1}, {5, 45, ".", 2, -1}}},
         {"off", false, {{50, 50, ".", -1, -1}, {5, 5, ".", -1, -1}, {5, 25, ".", -1, -1}}},
-        {"onto B while activating A cancels it",
+        {"onto B while activating A: A keeps the focus and is activated",
          true,
          {{50, 50, ".", -1, -1},
           {5, 5, ".", 1, -1},
           {5, 5, "a", 1, -1},
-          {5, 25, "a", 2, -1},
-          {5, 25, ".", 2, -1}}},
+          {5, 25, "a", 1, -1},
+          {5, 25, ".", 1, 1},
+          {5, 25, ".", 1, -1},
+          {5, 26, ".", 2, -1}}},
+        {"onto B on the frame that releases A's activation",
+         true,
+         {{50, 50, ".", -1, -1}, {5, 5, ".", 1, -1}, {5, 5, "a", 1, -1}, {5, 25, ".", 1, 1}}},
         {"within A while activating it",
          true,
          {{50, 50, ".", -1, -1},

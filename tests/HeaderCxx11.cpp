@@ -3,8 +3,10 @@
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 #include <vantrel/Version.h>
 #include <vantrel/vantrel.h>
 
@@ -14,7 +16,8 @@
 
 int headersCompileAsCxx11() {
     return sizeof(GuiManager) > 0 && sizeof(ClickResult) > 0 && sizeof(ClickTracker) > 0 &&
-                   sizeof(FocusTracker) > 0 && sizeof(NavInput) > 0 && sizeof(KeyLatch) > 0
+                   sizeof(FocusTracker) > 0 && sizeof(NavInput) > 0 && sizeof(KeyLatch) > 0 &&
+                   sizeof(ItemOptions) > 0 && sizeof(PadLatch) > 0
                ? 0
                : 1;
 }

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: Zlib
 // A host with names of its own: with VANTREL_NO_GLOBAL_NAMES the library's headers put nothing
 // in the global namespace, so the host's own Button, GuiManager, ClickResult, ClickTracker,
-// FocusTracker, KeyLatch, NavInput, readNavInput and drawFocus stand beside them.
+// FocusTracker, KeyLatch, PadLatch, NavInput, ItemOptions, readNavInput and drawFocus stand beside
+// them.
 #define VANTREL_NO_GLOBAL_NAMES
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 #include <vantrel/Version.h>
 
 #include <gtest/gtest.h>
@@ -36,6 +39,12 @@ struct KeyLatch {
 struct NavInput {
     bool quit;
 };
+struct ItemOptions {
+    int items;
+};
+struct PadLatch {
+    int presses;
+};
 int readNavInput() {
     return 7;
 }
@@ -50,6 +59,8 @@ static_assert(!std::is_same<::ClickTracker, vantrel::ClickTracker>::value, "and 
 static_assert(!std::is_same<::FocusTracker, vantrel::FocusTracker>::value, "its focus");
 static_assert(!std::is_same<::KeyLatch, vantrel::KeyLatch>::value, "its latch");
 static_assert(!std::is_same<::NavInput, vantrel::NavInput>::value, "its controls");
+static_assert(!std::is_same<::ItemOptions, vantrel::ItemOptions>::value, "its items' options");
+static_assert(!std::is_same<::PadLatch, vantrel::PadLatch>::value, "its pad's latch");
 static_assert(std::is_same<decltype(vantrel::readNavInput()), vantrel::NavInput>::value,
               "the library's reading stays in its namespace");
 

@@ -14,7 +14,8 @@ struct BITMAP;
 
 /// The library's namespace. Unless `VANTREL_NO_GLOBAL_NAMES` is defined before its headers are
 /// included, `Button`, `GuiManager`, `ClickResult`, `ClickTracker`, `FocusTracker`, `KeyLatch`,
-/// `NavInput`, `readNavInput` and `drawFocus` are also usable without the prefix.
+/// `PadLatch`, `NavInput`, `ItemOptions`, `readNavInput` and `drawFocus` are also usable without
+/// the prefix.
 namespace vantrel {
 
 /// One rectangular clickable area on a bitmap.

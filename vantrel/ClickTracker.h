@@ -9,6 +9,8 @@
 
 namespace vantrel {
 
+class ItemOptions;
+
 /// Turns the mouse state of successive frames into clicks that fire on release, the way most
 /// toolkits' buttons do: a click is a press and a release over the same button.
 ///
@@ -71,6 +73,17 @@ public:
     /// Reads mouse_b, mouse_x and mouse_y once and answers the click that this frame completes,
     /// or {-1, 0}.
     ClickResult update(const GuiManager& gui);
+    /// As update(gui), and a press on an item that `items` marks as repeating is answered as it
+    /// goes down and then repeated while it is held over that item, after items.repeatDelay and
+    /// every items.repeatInterval frames; its release answers nothing.
+    ClickResult update(const GuiManager& gui, const ItemOptions& items);
+
+    /// Whether a press answers as it goes down, over the button under the pointer then, rather
+    /// than as it is let go; off at first. The release then answers nothing. A setter, since the
+    /// tracker's size is part of the binary interface.
+    void setActivateOnPress(bool onPress);
+    /// Whether a press answers as it goes down.
+    bool activatesOnPress() const;
 
     /// The button the current press was armed on, while a mouse button is still held and the
     /// pointer is over that button again (GuiManager::getButtonAt()): the one to draw pushed in.
@@ -85,7 +98,8 @@ private:
     // Its identifier when armed, so that a new button at the address of a removed one is not
     // taken for it.
     int armedId_ = -1;
-    // The click kind of the current press.
+    // The click kind of the current press in the low two bits; above them the options, whether
+    // the press was answered already, and the frames until a repeat (see ClickTracker.cpp).
     int armedKind_ = 0;
     // Whether a mouse button was held at the last update(); true before the first.
     bool held_ = true;

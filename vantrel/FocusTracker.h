@@ -13,6 +13,8 @@ struct BITMAP;
 
 namespace vantrel {
 
+class ItemOptions;
+
 namespace detail {
 struct FocusSteps;
 }
@@ -34,11 +36,22 @@ struct FocusSteps;
 ///   the distance across it; the first in list order on a tie. With none beyond, the focus stays.
 /// - next, previous: the next or previous focusable button in list order, wrapping around.
 ///
+/// Wrap (setWrap()): up, down, left or right with no focusable button beyond wraps along the
+/// axis, as most game menus do: the focus goes to the button that the same move would reach from
+/// beyond the far side of all of them (up from the top of a column, to its bottom).
+///
+/// Values (step()): a direction that fires and moves nothing (nothing beyond, no wrap), and
+/// left or right on an item that ItemOptions marks as a value item, which never move the focus,
+/// are reported by step() for that update(), with the same repeat as moves: one call changes
+/// the value of "Difficulty: Normal".
+///
 /// Activation fires on release, like ClickTracker's clicks: `activate` going down arms the
 /// focused button (nothing, with nothing focused); going up answers {id, 1} if that button is
-/// still in the manager's list, still focused and still focusable, and {-1, 0} otherwise. While
-/// armed, the moves are ignored, and a control pressed meanwhile moves nothing until it is let go
-/// and pressed again.
+/// still in the manager's list, still focused and still focusable, and {-1, 0} otherwise. With
+/// setActivateOnPress(), the answer comes as `activate` goes down instead, and the release answers
+/// nothing. While armed, the moves are ignored, and a control pressed meanwhile moves nothing
+/// until it is let go and pressed again; the pointer moves neither the focus nor the press, so
+/// the release activates the button the press went down on.
 ///
 /// | frame | controls and pointer                          | update()  | focused() |
 /// |-------|-----------------------------------------------|-----------|-----------|
@@ -49,18 +62,27 @@ struct FocusSteps;
 /// | 5     | down held (fewer than repeatDelay frames)     | {-1, 0}   | B         |
 /// | 6     | down released, activate pressed               | {-1, 0}   | B, armed  |
 /// | 7     | activate held, next pressed (ignored)         | {-1, 0}   | B, armed  |
-/// | 8     | activate released                             | {B, 1}    | B         |
-/// | 9     | activate pressed; B then hidden               | {-1, 0}   | null      |
-/// | 10    | activate released                             | {-1, 0}   | null      |
-/// | 11    | pointer moves onto A                          | {-1, 0}   | A         |
+/// | 8     | activate held, pointer moved onto A (ignored) | {-1, 0}   | B, armed  |
+/// | 9     | activate released                             | {B, 1}    | B         |
+/// | 10    | activate pressed; B then hidden               | {-1, 0}   | null      |
+/// | 11    | activate released                             | {-1, 0}   | null      |
+/// | 12    | pointer moves onto A                          | {-1, 0}   | A         |
+///
+/// Shortcuts: with the ItemOptions overload of update(), a button's shortcut key going down
+/// focuses it and arms it as `activate` would, and its release answers as the release of
+/// `activate` does.
 ///
 /// The pointer: with `followPointer`, a pointer that moved since the last update() and is over a
 /// focusable button (GuiManager::getButtonAt()) gives it the focus, so that the mouse and the keys
-/// agree on what is live; a pointer that stays still never takes the focus back. A move of the
-/// pointer onto another button while `activate` is held so cancels the activation.
+/// agree on what is live; a pointer that stays still never takes the focus back. One item is
+/// live at a time, the one the last used device points at: hovered() is the button under a
+/// pointer that moved since the keys last moved the focus, and null once they have, so the host
+/// draws the hovered face there and nowhere else.
 ///
 /// Cost: an update() in which no control is held and the pointer is still reads no button; a move,
-/// an activation and a moved pointer each take one pass over the list.
+/// an activation and a moved pointer each take one pass over the list, a wrap one more. With
+/// ItemOptions, each frame also reads the latch for every shortcut key, and a shortcut going down
+/// takes a pass to find its button.
 ///
 /// The tracker does not own the buttons and never reads one unless it is still in the manager's
 /// list. A focused button that is removed, hidden or disabled is not focused: focused() answers
@@ -95,12 +117,16 @@ public:
     /// Whether a moving pointer gives the focus to the button it is over.
     bool followPointer = true;
 
-    /// A tracker with nothing focused that has seen no frame yet.
+    /// A tracker with nothing focused that has seen no frame yet, wrapping nowhere and
+    /// activating on release.
     FocusTracker() = default;
 
     /// Moves the focus by this frame's controls and the pointer (mouse_x and mouse_y, read once,
     /// with followPointer), and answers the activation that this frame completes, or {-1, 0}.
     ClickResult update(const GuiManager& gui, const NavInput& input);
+    /// As update(gui, input), with the items' shortcut keys (read through the installed KeyLatch,
+    /// or `key[]` without one) and value items.
+    ClickResult update(const GuiManager& gui, const NavInput& input, const ItemOptions& items);
 
     /// The focused button, or null when nothing is focused or the focused button is no longer in
     /// the list or not focusable. Valid until that button is removed.
@@ -110,11 +136,42 @@ public:
     /// next used; cancels an activation in progress.
     void focus(int id);
 
+    /// Focuses the first focusable button in list order now (nothing when there is none), as a
+    /// title menu opens; cancels an activation in progress.
+    void focusFirst(const GuiManager& gui);
+
     /// Focuses nothing; cancels an activation in progress.
     void clear();
 
     /// Whether `activate` is held with a button armed by it.
     bool activating() const;
+
+    /// The button to draw hovered: the one under the pointer (mouse_x, mouse_y, read once) if
+    /// the pointer moved since the keys last moved the focus; null otherwise, and while an
+    /// activation by keys is held.
+    const Button* hovered(const GuiManager& gui) const;
+
+    /// The button an activation by keys or a shortcut holds down, the one to draw pushed in
+    /// (kept until the release, even when it was answered on the press); null otherwise.
+    const Button* pressed(const GuiManager& gui) const;
+
+    /// What step() answers: the direction that the last update() fired without moving the focus.
+    enum : int { NoStep = 0, StepUp = 1, StepDown = 2, StepLeft = 3, StepRight = 4 };
+
+    /// The direction that the last update() fired and that moved nothing, or that was left or
+    /// right on a value item; NoStep when none did.
+    int step() const;
+
+    /// Whether directional moves wrap around along their axis; off at first. A setter, since the
+    /// tracker's size is part of the binary interface.
+    void setWrap(bool wrap);
+    /// Whether directional moves wrap around.
+    bool wraps() const;
+
+    /// Whether `activate` answers as it goes down rather than as it is let go; off at first.
+    void setActivateOnPress(bool onPress);
+    /// Whether `activate` answers as it goes down.
+    bool activatesOnPress() const;
 
 private:
     // The steps of update(), kept out of the exported interface.
@@ -133,9 +190,10 @@ private:
     // The button `activate` armed, or null.
     const Button* armed_ = nullptr;
     // The controls held at the last update(), one bit each (up, down, left, right, next,
-    // previous, activate); all held before the first.
+    // previous, activate), all held before the first; above them, the options and what the last
+    // update() saw, 0 at first (see FocusTracker.cpp).
     unsigned held_ = 0x7f;
-    // Frames each move control has been held since it went down; -1 when it may not repeat.
+    // Frames until each held move control repeats; -1 when it may not repeat.
     int heldFrames_[6] = {-1, -1, -1, -1, -1, -1};
     // The pointer at the last update(), once one was seen.
     int pointerX_ = 0;

@@ -29,10 +29,21 @@ struct LatchState;
 /// installs nothing, and installed() says so. A host that sets `keyboard_lowlevel_callback`
 /// itself while the latch lives should chain to the latch's callback and put it back; the latch,
 /// when destroyed, restores the old callback only if its own is still the one installed.
+/// Otherwise its callback stays reachable through the host's chain and goes on calling the
+/// callback it found, so that one is never dropped; a later latch chains onto the host's callback
+/// in turn, and the chain that comes back to the latch's callback is followed down once, never
+/// round in a loop. Up to 16 latches can end under a host's callback before a new one finds no
+/// room and installs nothing (none, once `keyboard_lowlevel_callback` is null again).
 ///
 /// The callback runs in Allegro's input thread (in an interrupt on DOS): it takes no lock and
 /// allocates nothing, and the latch's memory is locked for it. Destruction waits until a callback
-/// in progress has returned.
+/// in progress on another thread has returned; a latch destroyed from within the callback chain
+/// itself (a host's callback that ends the menu on Escape) does not wait for the call it runs in.
+///
+/// A tap counts only while it is fresh: take() drops one made more than half a second before it
+/// is read, so taps made while the host was not reading the menu (a game ran meanwhile) do nothing
+/// when the menu comes back. clear() forgets every tap at once, for a host that wants the menu to
+/// start from nothing however short its absence was.
 ///
 /// @code
 /// KeyLatch taps;                                  // lives as long as the menu loop
@@ -58,14 +69,20 @@ public:
         /// The key went down since the last take() for it.
         Down = 1,
         /// Shift was held when the key last went down.
-        Shifted = 2
+        Shifted = 2,
+        /// Alt was held when the key last went down.
+        Alt = 4
     };
 
     /// What the latch saw of the key with this scancode (KEY_A, KEY_ENTER...): Down if it went
-    /// down since the last call for it, which this call clears, and Shifted if Shift was held
-    /// when it last went down, kept until it goes down again. 0 for a key never pressed, for a
-    /// scancode outside 1 to KEY_MAX - 1, and for a latch that is not installed.
+    /// down since the last call for it and no more than half a second ago, which this call clears
+    /// (an older press is cleared without Down), and Shifted and Alt if Shift or Alt was held when
+    /// it last went down, kept until it goes down again. 0 for a key never pressed, for a scancode
+    /// outside 1 to KEY_MAX - 1, and for a latch that is not installed.
     int take(int scancode);
+
+    /// Forgets every tap: take() answers no Down until a key goes down again. Shifted and Alt stay.
+    void clear();
 
     /// The latch installed now, or null.
     static KeyLatch* current();

@@ -6,11 +6,13 @@
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
  * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation
- * functions are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
+ * functions are those of vantrel::FocusTracker, vantrel::KeyLatch, vantrel::readNavInput and
+ * vantrel::ItemOptions.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
- *   vantrel::FocusTracker, `VANTREL_KEY_LATCH` a vantrel::KeyLatch. A button handle stays valid
+ *   vantrel::FocusTracker, `VANTREL_KEY_LATCH` a vantrel::KeyLatch, `VANTREL_PAD_LATCH` a
+ *   vantrel::PadLatch, `VANTREL_ITEMS` a vantrel::ItemOptions. A button handle stays valid
  * until that button is removed or its manager destroyed.
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
@@ -240,9 +242,27 @@ VANTREL_API VANTREL_KEY_LATCH* vantrel_create_key_latch(void);
 VANTREL_API void vantrel_destroy_key_latch(VANTREL_KEY_LATCH* latch);
 /** Whether this latch is the one installed (KeyLatch::installed). */
 VANTREL_API int vantrel_is_key_latch_installed(const VANTREL_KEY_LATCH* latch);
-/** What the latch saw of the key `scancode`: 1 if it went down since the last call for it,
- *  plus 2 if Shift was held when it last went down (KeyLatch::take). */
+/** What the latch saw of the key `scancode`: 1 if it went down since the last call for it and no
+ *  more than half a second ago, plus 2 if Shift and 4 if Alt was held when it last went down
+ *  (KeyLatch::take). */
 VANTREL_API int vantrel_take_key(VANTREL_KEY_LATCH* latch, int scancode);
+/** Forgets every tap the latch keeps, as when a menu comes back after the game ran
+ *  (KeyLatch::clear). Taps older than half a second are dropped anyway when they are read. */
+VANTREL_API void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch);
+
+/** Keeps joystick presses that fall between two frames: a vantrel::PadLatch. */
+typedef struct VANTREL_PAD_LATCH VANTREL_PAD_LATCH;
+/** Installs a joystick latch that polls the joystick `polls_per_second` times a second from
+ *  Allegro's timer (PadLatch(pollsPerSecond)); call it after install_joystick() and
+ *  install_timer(). NULL when out of memory; without a joystick driver or a timer, or with
+ *  another latch installed, it installs nothing. */
+VANTREL_API VANTREL_PAD_LATCH* vantrel_create_pad_latch(int polls_per_second);
+/** Uninstalls the joystick latch and destroys it. */
+VANTREL_API void vantrel_destroy_pad_latch(VANTREL_PAD_LATCH* latch);
+/** Whether this joystick latch is the one installed (PadLatch::installed). */
+VANTREL_API int vantrel_is_pad_latch_installed(const VANTREL_PAD_LATCH* latch);
+/** Forgets every joystick press the latch keeps (PadLatch::clear). */
+VANTREL_API void vantrel_clear_pad_latch(VANTREL_PAD_LATCH* latch);
 
 /** A focus tracker with nothing focused that has seen no frame yet (FocusTracker()); NULL when
  *  out of memory. */
@@ -282,6 +302,98 @@ VANTREL_API void vantrel_draw_focus(struct BITMAP* dest, const VANTREL_BUTTON* b
  *  or NULL (ClickTracker::pressed). */
 VANTREL_API VANTREL_BUTTON* vantrel_get_pressed_button(const VANTREL_CLICKS* clicks,
                                                        const VANTREL_GUI* gui);
+
+/** Focuses the first visible and enabled button in list order now, as a title menu opens
+ *  (FocusTracker::focusFirst). */
+VANTREL_API void vantrel_focus_first(VANTREL_FOCUS* focus, const VANTREL_GUI* gui);
+/** Whether up, down, left and right wrap around along their axis; off at first
+ *  (FocusTracker::setWrap). */
+VANTREL_API void vantrel_set_focus_wrap(VANTREL_FOCUS* focus, int wrap);
+/** Whether directional moves wrap around (FocusTracker::wraps). */
+VANTREL_API int vantrel_does_focus_wrap(const VANTREL_FOCUS* focus);
+/** Whether `activate` chooses as it goes down rather than as it is let go; off at first
+ *  (FocusTracker::setActivateOnPress). */
+VANTREL_API void vantrel_set_focus_on_press(VANTREL_FOCUS* focus, int on_press);
+/** Whether `activate` chooses as it goes down (FocusTracker::activatesOnPress). */
+VANTREL_API int vantrel_is_focus_on_press(const VANTREL_FOCUS* focus);
+/** The button to draw hovered: the one under a pointer that moved since the keys last moved the
+ *  focus, or NULL (FocusTracker::hovered). */
+VANTREL_API VANTREL_BUTTON* vantrel_get_hovered_button(const VANTREL_FOCUS* focus,
+                                                       const VANTREL_GUI* gui);
+/** The button that an activation by keys or a shortcut holds down, the one to draw pushed in, or
+ *  NULL (FocusTracker::pressed). */
+VANTREL_API VANTREL_BUTTON* vantrel_get_focus_pressed_button(const VANTREL_FOCUS* focus,
+                                                             const VANTREL_GUI* gui);
+/** vantrel_get_focus_step(): no step this frame (FocusTracker::NoStep). */
+#define VANTREL_STEP_NONE 0
+/** vantrel_get_focus_step(): up moved nothing (FocusTracker::StepUp). */
+#define VANTREL_STEP_UP 1
+/** vantrel_get_focus_step(): down moved nothing (FocusTracker::StepDown). */
+#define VANTREL_STEP_DOWN 2
+/** vantrel_get_focus_step(): left moved nothing, or left on a value item
+ *  (FocusTracker::StepLeft). */
+#define VANTREL_STEP_LEFT 3
+/** vantrel_get_focus_step(): right moved nothing, or right on a value item
+ *  (FocusTracker::StepRight). */
+#define VANTREL_STEP_RIGHT 4
+/** The direction that the last update fired without moving the focus, or left or right on a
+ *  value item: a VANTREL_STEP_ value (FocusTracker::step). */
+VANTREL_API int vantrel_get_focus_step(const VANTREL_FOCUS* focus);
+/** Whether a mouse press chooses as it goes down rather than as it is let go; off at first
+ *  (ClickTracker::setActivateOnPress). */
+VANTREL_API void vantrel_set_clicks_on_press(VANTREL_CLICKS* clicks, int on_press);
+/** Whether a mouse press chooses as it goes down (ClickTracker::activatesOnPress). */
+VANTREL_API int vantrel_is_clicks_on_press(const VANTREL_CLICKS* clicks);
+
+/** The options of a menu's items by identifier: a vantrel::ItemOptions. */
+typedef struct VANTREL_ITEMS VANTREL_ITEMS;
+/** Options with none set (ItemOptions()); NULL when out of memory. */
+VANTREL_API VANTREL_ITEMS* vantrel_create_items(void);
+/** Destroys the options. */
+VANTREL_API void vantrel_destroy_items(VANTREL_ITEMS* items);
+/** Gives the buttons with identifier `id` the shortcut key `scancode` (KEY_Q...), pressed with
+ *  Alt when `alt`; a scancode outside 1 to KEY_MAX - 1 takes it away (ItemOptions::setShortcut).
+ *  Returns 0, or -1 when out of memory, and then nothing changed. */
+VANTREL_API int vantrel_set_item_shortcut(VANTREL_ITEMS* items, int id, int scancode, int alt);
+/** The shortcut key of identifier `id`, or 0; sets `*alt` to whether it needs Alt
+ *  (ItemOptions::shortcut, shortcutWithAlt). */
+VANTREL_API int vantrel_get_item_shortcut(const VANTREL_ITEMS* items, int id, int* alt);
+/** Makes identifier `id` a value item, whose left and right are steps, never moves
+ *  (ItemOptions::setValueItem). Returns 0, or -1 when out of memory. */
+VANTREL_API int vantrel_set_value_item(VANTREL_ITEMS* items, int id, int value);
+/** Whether identifier `id` is a value item (ItemOptions::isValueItem). */
+VANTREL_API int vantrel_is_value_item(const VANTREL_ITEMS* items, int id);
+/** Makes a held mouse press on identifier `id` repeat (ItemOptions::setRepeating). Returns 0, or
+ *  -1 when out of memory. */
+VANTREL_API int vantrel_set_item_repeating(VANTREL_ITEMS* items, int id, int repeating);
+/** Whether a held press on identifier `id` repeats (ItemOptions::isRepeating). */
+VANTREL_API int vantrel_is_item_repeating(const VANTREL_ITEMS* items, int id);
+/** Frames a held press on a repeating item waits before it repeats, and frames between repeats
+ *  (ItemOptions::repeatDelay, repeatInterval). */
+VANTREL_API void vantrel_set_items_repeat(VANTREL_ITEMS* items, int delay, int interval);
+/** The repeat's delay and interval, in frames (ItemOptions::repeatDelay, repeatInterval). */
+VANTREL_API void vantrel_get_items_repeat(const VANTREL_ITEMS* items, int* delay, int* interval);
+/** Centres the label of identifier `id` vertically on the face (ItemOptions::setLabelCentred).
+ *  Returns 0, or -1 when out of memory. */
+VANTREL_API int vantrel_set_item_label_centred(VANTREL_ITEMS* items, int id, int centred);
+/** Whether the label of identifier `id` is centred vertically (ItemOptions::isLabelCentred). */
+VANTREL_API int vantrel_is_item_label_centred(const VANTREL_ITEMS* items, int id);
+/** Draws the button as vantrel_draw_button() does, its label placed as the options say
+ *  (ItemOptions::drawButton). */
+VANTREL_API void vantrel_draw_item_button(const VANTREL_ITEMS* items, const VANTREL_BUTTON* b,
+                                          struct BITMAP* dest);
+/** Draws every button onto the manager's target as vantrel_draw_buttons() does, the labels
+ *  placed as the options say (ItemOptions::drawButtons). */
+VANTREL_API void vantrel_draw_items(const VANTREL_ITEMS* items, const VANTREL_GUI* gui);
+/** vantrel_update_focus() with the items' shortcut keys and value items
+ *  (FocusTracker::update(gui, input, items)); NULL `items` is none. */
+VANTREL_API int vantrel_update_focus_items(VANTREL_FOCUS* focus, const VANTREL_GUI* gui,
+                                           const VANTREL_NAV* nav, const VANTREL_ITEMS* items,
+                                           int* click);
+/** vantrel_update_clicks() with the items' repeating presses (ClickTracker::update(gui, items));
+ *  NULL `items` is none. */
+VANTREL_API int vantrel_update_clicks_items(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui,
+                                            const VANTREL_ITEMS* items, int* click);
 
 /** The version of the library actually loaded, "MAJOR.MINOR.PATCH"; VANTREL_VERSION_STRING is
  *  that of the headers. */

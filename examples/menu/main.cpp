@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Zlib
 // vantrel-menu: a game's title menu, driven by the mouse, the keyboard and a joystick alike, with a
-// face for every state of a button: normal, hovered, pressed, focused and disabled. See --help.
+// face for every state of a button: normal, hovered, pressed, focused and disabled. It opens with
+// New game focused, wraps from the first item to the last, chooses on release, and New game runs
+// a stand-in game of about two seconds, during which the menu is not read. See --help.
 //
 // Standard output: one line for every item chosen, as soon as it is chosen,
 //     activated id=ID by=keys|mouse label=LABEL
@@ -8,16 +10,20 @@
 // (one "layout id=ID x=X y=Y x2=X2 y2=Y2" line per item) and "ready" once the first frame is
 // on the screen, then "shown focus=ID hover=ID pressed=ID" (-1 for none) after every frame that
 // looks different from the one before it, and "paused frame=N focus=ID hover=ID pressed=ID" when
-// P has paused the drawing with that frame whole on the screen (P again resumes it).
+// P has paused the drawing with that frame whole on the screen (P again resumes it). The stand-in
+// game prints "game started" as it starts and "game over" as it ends.
 
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,9 +41,10 @@ enum Item { kNewGame = 1, kOptions = 2, kQuit = 3, kOnline = 4 };
 
 const char* const kUsage =
     "usage: vantrel-menu [--trace] [--frames N]\n"
-    "A title menu: arrows, Tab, Shift+Tab and Enter or Space, a joystick, or the mouse.\n"
-    "Prints 'activated id=ID by=keys|mouse label=LABEL' for every item chosen; Quit or Escape\n"
-    "ends it, P pauses the drawing and resumes it. --frames N ends it after N frames.\n";
+    "A title menu: arrows, Tab, Shift+Tab and Enter or Space, a joystick, or the mouse; Q is\n"
+    "Quit's shortcut. Prints 'activated id=ID by=keys|mouse label=LABEL' for every item chosen;\n"
+    "New game plays a stand-in game of two seconds, Quit or Escape ends the menu, P pauses the\n"
+    "drawing and resumes it. --frames N ends it after N frames.\n";
 
 bool trace = false;
 void traceLine(const std::string& line) {
@@ -47,13 +54,16 @@ void traceLine(const std::string& line) {
     }
 }
 
-// New game, Options, Quit, and an item not available yet, in a column in the middle.
-void addItems(GuiManager& gui, const Looks& looks) {
+// New game, Options, Quit, and an item not available yet, in a column in the middle; each box as
+// large as its face, the label centred on it.
+void addItems(GuiManager& gui, const Looks& looks, ItemOptions& items) {
     const char* const labels[] = {"New game", "Options", "Quit", "Play online"};
     const int ids[] = {kNewGame, kOptions, kQuit, kOnline};
     for (int i = 0; i < 4; ++i) {
-        gui.addButton(ids[i], (kWidth - kItemWidth) / 2, 170 + i * 60, kItemWidth, kItemHeight,
-                      looks.normal);
+        // The box includes both corners: one pixel less each way covers the face exactly.
+        gui.addButton(ids[i], (kWidth - kItemWidth) / 2, 170 + i * 60, kItemWidth - 1,
+                      kItemHeight - 1, looks.normal);
+        items.setLabelCentred(ids[i], true);
         Button& b = *gui.buttons.back();
         b.text = labels[i];
         b.showText = true;
@@ -66,6 +76,7 @@ void addItems(GuiManager& gui, const Looks& looks) {
     Button& online = *gui.buttons.back();
     online.enabled = false;
     online.textColor = looks.greyText;
+    items.setShortcut(kQuit, KEY_Q);
 }
 
 // What a frame shows, as identifiers: the focused, hovered and pressed items, -1 for none.
@@ -85,10 +96,10 @@ void drawPointer(BITMAP* dest) {
     draw_sprite(dest, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
 }
 
-// Says what was chosen; false when it was Quit.
-bool act(const GuiManager& gui, const ClickResult& chosen, const char* by) {
+// Says what was chosen, and answers its identifier, or -1.
+int act(const GuiManager& gui, const ClickResult& chosen, const char* by) {
     if (chosen.click != 1) {
-        return true;
+        return -1;
     }
     std::string label;
     for (const auto& b : gui.buttons) {
@@ -96,28 +107,32 @@ bool act(const GuiManager& gui, const ClickResult& chosen, const char* by) {
     }
     std::printf("activated id=%d by=%s label=%s\n", chosen.id, by, label.c_str());
     std::fflush(stdout);
-    return chosen.id != kQuit;
+    return chosen.id;
 }
 
-// The menu's state across frames: the trackers, and the latch that keeps key taps.
+// The menu's state across frames: the trackers, the latch that keeps key taps, and the items'
+// options.
 struct Menu {
     GuiManager& gui;
     const Looks& looks;
+    ItemOptions& items;   // centred labels, Quit's shortcut
     KeyLatch taps;        // keeps key taps shorter than a frame for readNavInput()
+    PadLatch presses;     // and joystick presses
     FocusTracker focus;   // the keyboard's and the joystick's focus
     ClickTracker clicks;  // the mouse's clicks, on release
+    int chosen = -1;      // the item this frame chose, or -1
 
     // One frame, the recipe: read the controls, give every button the face of its state, draw,
-    // present, act. Answers what the frame shows; `running` turns false on Quit.
-    Shown frame(bool& running) {
+    // present, act. Answers what the frame shows.
+    Shown frame() {
         // recipe: begin
         poll_joystick();
-        const ClickResult chosen = focus.update(gui, readNavInput());  // keys and joystick
-        const ClickResult clicked = clicks.update(gui);                // the mouse
+        const ClickResult picked = focus.update(gui, readNavInput(), items);  // keys, pad
+        const ClickResult clicked = clicks.update(gui, items);                // the mouse
 
-        const Button* hovered = gui.getButtonAt(mouse_x, mouse_y);
+        const Button* hovered = focus.hovered(gui);  // only where the last device points
         const Button* focused = focus.focused(gui);
-        const Button* pressed = focus.activating() ? focused : clicks.pressed(gui);
+        const Button* pressed = focus.activating() ? focus.pressed(gui) : clicks.pressed(gui);
         for (const auto& b : gui.buttons) {
             b->image = !b->enabled          ? looks.disabled
                        : b.get() == pressed ? looks.pressed
@@ -126,18 +141,32 @@ struct Menu {
         }
         clear_to_color(gui.target, looks.background);
         textout_centre_ex(gui.target, font, "VANTREL", SCREEN_W / 2, 110, looks.text, -1);
-        gui.drawButtons();
+        items.drawButtons(gui);  // the labels centred on the faces
         if (focused != nullptr) {
             drawFocus(gui.target, *focused, looks.focusRing);
         }
         drawPointer(gui.target);
         blit(gui.target, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 
-        running = act(gui, chosen, "keys") && act(gui, clicked, "mouse");
+        chosen = std::max(act(gui, picked, "keys"), act(gui, clicked, "mouse"));
         // recipe: end
         return Shown{idOf(focused), idOf(hovered), idOf(pressed)};
     }
 };
+
+// The stand-in game: about two seconds of its own frames, in which the menu is not read.
+void playGame(BITMAP* buffer, const Looks& looks) {
+    std::printf("game started\n");
+    std::fflush(stdout);
+    for (int f = 0; f < 130; ++f) {
+        clear_to_color(buffer, looks.background);
+        rectfill(buffer, f * 4, 300, f * 4 + 20, 320, looks.focusRing);
+        blit(buffer, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        rest(15);
+    }
+    std::printf("game over\n");
+    std::fflush(stdout);
+}
 
 std::string describe(const Shown& s) {
     return "focus=" + std::to_string(s.focus) + " hover=" + std::to_string(s.hover) +
@@ -146,14 +175,16 @@ std::string describe(const Shown& s) {
 
 // Frames until Quit, Escape or `frames` frames. P pauses the drawing, with the last frame whole
 // on the screen, and resumes it.
-void runMenu(GuiManager& gui, const Looks& looks, int frames) {
-    Menu menu{gui, looks, {}, {}, {}};
+void runMenu(GuiManager& gui, const Looks& looks, ItemOptions& items, int frames) {
+    Menu menu{gui, looks, items, {}, {}, {}, {}};
+    menu.focus.focusFirst(gui);  // a title menu opens with its first item selected
+    menu.focus.setWrap(true);    // up from the first item goes to the last
     Shown last{-2, -2, -2};
     bool running = true;
     bool paused = false;
     for (int frame = 1; running && (frames == 0 || frame <= frames); frame += paused ? 0 : 1) {
         if (!paused) {
-            const Shown shown = menu.frame(running);
+            const Shown shown = menu.frame();
             if (frame == 1) {
                 traceLine("ready");
             }
@@ -161,6 +192,14 @@ void runMenu(GuiManager& gui, const Looks& looks, int frames) {
                 last = shown;
                 traceLine("shown " + describe(shown));
             }
+        }
+        running = menu.chosen != kQuit;
+        if (menu.chosen == kNewGame) {
+            playGame(gui.target, looks);
+            // The menu comes back: what was typed during the game is not for it.
+            menu.taps.clear();
+            menu.presses.clear();
+            clear_keybuf();
         }
         // Escape and P from Allegro's key queue, where no press is lost either.
         while (keypressed()) {
@@ -198,8 +237,9 @@ int run(int frames) {
     BITMAP* buffer = create_bitmap(kWidth, kHeight);
     {
         GuiManager gui(buffer);
-        addItems(gui, looks);
-        runMenu(gui, looks, frames);
+        ItemOptions items;
+        addItems(gui, looks, items);
+        runMenu(gui, looks, items, frames);
     }
     destroy_bitmap(buffer);
     freeLooks(looks);

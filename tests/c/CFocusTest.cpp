@@ -3,6 +3,7 @@
 // operation behind it answers, driven alike.
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
+#include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
 #include <vantrel/vantrel.h>
@@ -164,6 +165,10 @@ TEST_F(CFocus, KeyLatch) {
     keyboard.shift(false);
     EXPECT_EQ(vantrel_take_key(latch, KEY_A), KeyLatch::Down | KeyLatch::Shifted);
     EXPECT_EQ(vantrel_take_key(latch, KEY_B), 0);
+    keyboard.press(KEY_C);
+    vantrel_clear_key_latch(latch);
+    vantrel_clear_key_latch(nullptr);
+    EXPECT_EQ(vantrel_take_key(latch, KEY_C), 0) << "forgotten";
     vantrel_destroy_key_latch(latch);
     EXPECT_EQ(keyboard_lowlevel_callback, nullptr);
 }
@@ -192,6 +197,110 @@ TEST_F(CFocus, PressedButtonAsPressed) {
         vantrel_update_clicks(clicks, gui_, nullptr);
     }
     vantrel_destroy_clicks(clicks);
+}
+
+}  // namespace
+
+namespace {
+
+// The menu calls: the options set through C behave as the classes' own, frame by frame, with the
+// trackers' answers, steps, hovered and pressed buttons alike.
+TEST_F(CFocus, MenuCallsAsTheClasses) {
+    VANTREL_FOCUS* focus = vantrel_create_focus();
+    VANTREL_CLICKS* clicks = vantrel_create_clicks();
+    VANTREL_ITEMS* items = vantrel_create_items();
+    ASSERT_NE(items, nullptr);
+    vantrel_focus_first(focus, gui_);
+    vantrel_set_focus_wrap(focus, 1);
+    vantrel_set_focus_on_press(focus, 1);
+    vantrel_set_clicks_on_press(clicks, 0);
+    EXPECT_EQ(vantrel_set_value_item(items, 2, 1), 0);
+    EXPECT_EQ(vantrel_set_item_repeating(items, 3, 1), 0);
+    EXPECT_EQ(vantrel_set_item_label_centred(items, 1, 1), 0);
+    EXPECT_EQ(vantrel_set_item_shortcut(items, 3, KEY_Q, 1), 0);
+    vantrel_set_items_repeat(items, 5, 2);
+    FocusTracker cxxFocus;
+    cxxFocus.focusFirst(cxx(gui_));
+    cxxFocus.setWrap(true);
+    cxxFocus.setActivateOnPress(true);
+    ClickTracker cxxClicks;
+    ItemOptions cxxItems;
+    cxxItems.setValueItem(2, true);
+    cxxItems.setRepeating(3, true);
+    cxxItems.repeatDelay = 5;
+    cxxItems.repeatInterval = 2;
+    const char* frames[] = {"", "u", "", "d", "", "d", "r", "", "a", "", "d", ""};
+    for (const char* held : frames) {
+        const std::string h = held;
+        const VANTREL_NAV nav = {h == "u", h == "d", h == "l", h == "r", 0, 0, h == "a"};
+        const NavInput in{h == "u", h == "d", h == "l", h == "r", false, false, h == "a"};
+        setMouse(20, h.empty() ? 55 : 54, h.empty() ? kLeft : 0);
+        int click = -2;
+        const int id = vantrel_update_focus_items(focus, gui_, &nav, items, &click);
+        const ClickResult expected = cxxFocus.update(cxx(gui_), in, cxxItems);
+        EXPECT_EQ(id, expected.id) << held;
+        EXPECT_EQ(click, expected.click) << held;
+        EXPECT_EQ(vantrel_get_focus_step(focus), cxxFocus.step()) << held;
+        EXPECT_EQ(reinterpret_cast<Button*>(vantrel_get_hovered_button(focus, gui_)),
+                  cxxFocus.hovered(cxx(gui_)))
+            << held;
+        EXPECT_EQ(reinterpret_cast<Button*>(vantrel_get_focus_pressed_button(focus, gui_)),
+                  cxxFocus.pressed(cxx(gui_)))
+            << held;
+        const int clicked = vantrel_update_clicks_items(clicks, gui_, items, &click);
+        const ClickResult expectedClick = cxxClicks.update(cxx(gui_), cxxItems);
+        EXPECT_EQ(clicked, expectedClick.id) << held;
+        EXPECT_EQ(click, expectedClick.click) << held;
+    }
+    int alt = 0;
+    EXPECT_EQ(vantrel_get_item_shortcut(items, 3, &alt), KEY_Q);
+    EXPECT_EQ(alt, 1);
+    EXPECT_EQ(vantrel_is_value_item(items, 2), 1);
+    EXPECT_EQ(vantrel_is_item_repeating(items, 3), 1);
+    EXPECT_EQ(vantrel_is_item_label_centred(items, 1), 1);
+    int delay = 0, interval = 0;
+    vantrel_get_items_repeat(items, &delay, &interval);
+    EXPECT_EQ(delay, 5);
+    EXPECT_EQ(interval, 2);
+    EXPECT_EQ(vantrel_does_focus_wrap(focus), 1);
+    EXPECT_EQ(vantrel_is_focus_on_press(focus), 1);
+    EXPECT_EQ(vantrel_is_clicks_on_press(clicks), 0);
+    vantrel_destroy_items(items);
+    vantrel_destroy_clicks(clicks);
+    vantrel_destroy_focus(focus);
+}
+
+TEST_F(CFocus, PadLatch) {
+    VANTREL_PAD_LATCH* latch = vantrel_create_pad_latch(1000);
+    ASSERT_NE(latch, nullptr);
+    EXPECT_EQ(vantrel_is_pad_latch_installed(latch), 0) << "no joystick driver, no timer";
+    vantrel_clear_pad_latch(latch);
+    vantrel_destroy_pad_latch(latch);
+    EXPECT_EQ(vantrel_is_pad_latch_installed(nullptr), 0);
+    vantrel_clear_pad_latch(nullptr);
+    vantrel_destroy_pad_latch(nullptr);
+}
+
+TEST_F(CFocus, MenuCallsWithNull) {
+    int alt = 5;
+    EXPECT_EQ(vantrel_set_item_shortcut(nullptr, 1, KEY_Q, 0), -1);
+    EXPECT_EQ(vantrel_get_item_shortcut(nullptr, 1, &alt), 0);
+    EXPECT_EQ(alt, 0);
+    EXPECT_EQ(vantrel_set_value_item(nullptr, 1, 1), -1);
+    EXPECT_EQ(vantrel_is_value_item(nullptr, 1), 0);
+    EXPECT_EQ(vantrel_get_focus_step(nullptr), VANTREL_STEP_NONE);
+    EXPECT_EQ(vantrel_get_hovered_button(nullptr, gui_), nullptr);
+    EXPECT_EQ(vantrel_get_focus_pressed_button(nullptr, gui_), nullptr);
+    int click = 5;
+    EXPECT_EQ(vantrel_update_focus_items(nullptr, gui_, nullptr, nullptr, &click), -1);
+    EXPECT_EQ(click, 0);
+    VANTREL_FOCUS* focus = vantrel_create_focus();
+    vantrel_focus_first(focus, nullptr);
+    EXPECT_EQ(vantrel_update_focus_items(focus, gui_, nullptr, nullptr, &click), -1);
+    vantrel_destroy_focus(focus);
+    vantrel_draw_items(nullptr, gui_);
+    vantrel_draw_item_button(nullptr, nullptr, nullptr);
+    vantrel_destroy_items(nullptr);
 }
 
 }  // namespace

@@ -40,6 +40,34 @@ int vantrel_take_key(VANTREL_KEY_LATCH* latch, int scancode) {
     return latch != nullptr ? cxx(latch)->take(scancode) : 0;
 }
 
+void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch) {
+    if (latch != nullptr) {
+        cxx(latch)->clear();
+    }
+}
+
+VANTREL_PAD_LATCH* vantrel_create_pad_latch(int polls_per_second) {
+    try {
+        return handle(new PadLatch(polls_per_second));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void vantrel_destroy_pad_latch(VANTREL_PAD_LATCH* latch) {
+    delete cxx(latch);
+}
+
+int vantrel_is_pad_latch_installed(const VANTREL_PAD_LATCH* latch) {
+    return latch != nullptr && cxx(latch)->installed() ? 1 : 0;
+}
+
+void vantrel_clear_pad_latch(VANTREL_PAD_LATCH* latch) {
+    if (latch != nullptr) {
+        cxx(latch)->clear();
+    }
+}
+
 VANTREL_FOCUS* vantrel_create_focus(void) {
     try {
         return handle(new FocusTracker());

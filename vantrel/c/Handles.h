@@ -8,7 +8,10 @@
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FocusTracker.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/ItemOptions.h>
+
 #include <vantrel/KeyLatch.h>
+#include <vantrel/PadLatch.h>
 #include <vantrel/vantrel.h>
 
 namespace vantrel {
@@ -46,6 +49,19 @@ inline const KeyLatch* cxx(const VANTREL_KEY_LATCH* latch) {
     return reinterpret_cast<const KeyLatch*>(latch);
 }
 
+inline PadLatch* cxx(VANTREL_PAD_LATCH* latch) {
+    return reinterpret_cast<PadLatch*>(latch);
+}
+inline const PadLatch* cxx(const VANTREL_PAD_LATCH* latch) {
+    return reinterpret_cast<const PadLatch*>(latch);
+}
+inline ItemOptions* cxx(VANTREL_ITEMS* items) {
+    return reinterpret_cast<ItemOptions*>(items);
+}
+inline const ItemOptions* cxx(const VANTREL_ITEMS* items) {
+    return reinterpret_cast<const ItemOptions*>(items);
+}
+
 inline VANTREL_GUI* handle(GuiManager* gui) {
     return reinterpret_cast<VANTREL_GUI*>(gui);
 }
@@ -60,6 +76,12 @@ inline VANTREL_FOCUS* handle(FocusTracker* focus) {
 }
 inline VANTREL_KEY_LATCH* handle(KeyLatch* latch) {
     return reinterpret_cast<VANTREL_KEY_LATCH*>(latch);
+}
+inline VANTREL_PAD_LATCH* handle(PadLatch* latch) {
+    return reinterpret_cast<VANTREL_PAD_LATCH*>(latch);
+}
+inline VANTREL_ITEMS* handle(ItemOptions* items) {
+    return reinterpret_cast<VANTREL_ITEMS*>(items);
 }
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
+#include <vantrel/PadLatch.h>
 
 #include <allegro.h>
+
+#include <atomic>
 
 namespace vantrel {
 
@@ -28,24 +31,76 @@ void readTab(KeyLatch* latch, NavInput& input) {
     input.previous = shift;
 }
 
+// What each joystick's sticks were when first seen: a stick of two axes that both rested in the
+// middle is a direction control (a stick, a D-pad); one with an axis at an end is not (the
+// triggers of a common pad rest at one end and share Allegro's sticks with other axes), nor is
+// a one-axis throttle. Forgotten when the joystick's layout changes.
+enum StickKind : unsigned char { Unseen, Direction, Other };
+struct SeenPad {
+    std::atomic<int> layout{0};
+    std::atomic<unsigned char> kind[MAX_JOYSTICK_STICKS];
+};
+SeenPad seenPads[MAX_JOYSTICKS];
+
+int layoutOf(const JOYSTICK_INFO& pad) {
+    int layout = pad.num_sticks + 1;
+    for (int s = 0; s < pad.num_sticks && s < MAX_JOYSTICK_STICKS; ++s) {
+        layout = layout * 4 + pad.stick[s].num_axis;
+    }
+    return layout;
+}
+
+// Forgets what was seen of the sticks when the layout is another than last time.
+void remember(SeenPad& seen, int layout) {
+    if (seen.layout.exchange(layout) != layout) {
+        for (auto& k : seen.kind) {
+            k.store(Unseen);
+        }
+    }
+}
+
+bool isDirection(SeenPad& seen, const JOYSTICK_STICK_INFO& stick, int s) {
+    unsigned char kind = seen.kind[s].load();
+    if (kind == Unseen) {
+        const bool rests = stick.num_axis == 2 && stick.axis[0].d1 == 0 && stick.axis[0].d2 == 0 &&
+                           stick.axis[1].d1 == 0 && stick.axis[1].d2 == 0;
+        kind = rests ? Direction : Other;
+        seen.kind[s].store(kind);
+    }
+    return kind == Direction;
+}
+
 void readJoystick(int index, NavInput& input) {
-    if (index < 0 || index >= num_joysticks || index >= MAX_JOYSTICKS) {
+    if (index < 0 || index >= MAX_JOYSTICKS) {
+        return;
+    }
+    SeenPad& seen = seenPads[index];
+    if (index >= num_joysticks) {
+        // Gone: the next one plugged in is seen anew.
+        seen.layout.store(0);
         return;
     }
     const JOYSTICK_INFO& pad = joy[index];
-    if (pad.num_sticks > 0) {
-        const JOYSTICK_STICK_INFO& stick = pad.stick[0];
-        if (stick.num_axis > 0) {
-            input.left = input.left || stick.axis[0].d1 != 0;
-            input.right = input.right || stick.axis[0].d2 != 0;
+    remember(seen, layoutOf(pad));
+    PadLatch* latch = PadLatch::current();
+    for (int s = 0; s < pad.num_sticks && s < MAX_JOYSTICK_STICKS; ++s) {
+        const JOYSTICK_STICK_INFO& stick = pad.stick[s];
+        // Taken from every stick, so that no press waits in the latch for a later frame.
+        const int latched = latch != nullptr ? latch->takeStick(index, s) : 0;
+        // The first stick keeps 1.1's reading, whatever its rest: hosts rely on it.
+        if (stick.num_axis < 1 || (s > 0 && !isDirection(seen, stick, s))) {
+            continue;
         }
+        input.left = input.left || stick.axis[0].d1 != 0 || (latched & PadLatch::Left) != 0;
+        input.right = input.right || stick.axis[0].d2 != 0 || (latched & PadLatch::Right) != 0;
         if (stick.num_axis > 1) {
-            input.up = input.up || stick.axis[1].d1 != 0;
-            input.down = input.down || stick.axis[1].d2 != 0;
+            input.up = input.up || stick.axis[1].d1 != 0 || (latched & PadLatch::Up) != 0;
+            input.down = input.down || stick.axis[1].d2 != 0 || (latched & PadLatch::Down) != 0;
         }
     }
+    const bool tapped = latch != nullptr && latch->takeButton(index, 0);
     if (pad.num_buttons > 0) {
-        input.activate = input.activate || pad.button[0].b != 0;
+        input.activate = input.activate || pad.button[0].b != 0 || tapped;
     }
 }
 

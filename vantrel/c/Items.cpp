@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: Zlib
+// The C functions of the menu options: the items' options, and the trackers' options beside
+// them.
+#include <allegro.h>
+
+#include "Handles.h"
+
+#include <new>
+
+using namespace vantrel;
+using detail::answer;
+using detail::cxx;
+using detail::handle;
+
+namespace {
+
+// Runs `set` on the options: -1 for NULL options or when memory runs out, which must not reach a
+// C caller and leaves the options as they were.
+template <typename Set>
+int change(VANTREL_ITEMS* items, Set set) {
+    if (items == nullptr) {
+        return -1;
+    }
+    try {
+        set(*cxx(items));
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+NavInput navInput(const VANTREL_NAV* nav) {
+    if (nav == nullptr) {
+        return NavInput{};
+    }
+    return NavInput{nav->up != 0,   nav->down != 0,     nav->left != 0,    nav->right != 0,
+                    nav->next != 0, nav->previous != 0, nav->activate != 0};
+}
+
+}  // namespace
+
+void vantrel_focus_first(VANTREL_FOCUS* focus, const VANTREL_GUI* gui) {
+    if (focus != nullptr && gui != nullptr) {
+        cxx(focus)->focusFirst(*cxx(gui));
+    }
+}
+
+void vantrel_set_focus_wrap(VANTREL_FOCUS* focus, int wrap) {
+    if (focus != nullptr) {
+        cxx(focus)->setWrap(wrap != 0);
+    }
+}
+
+int vantrel_does_focus_wrap(const VANTREL_FOCUS* focus) {
+    return focus != nullptr && cxx(focus)->wraps() ? 1 : 0;
+}
+
+void vantrel_set_focus_on_press(VANTREL_FOCUS* focus, int on_press) {
+    if (focus != nullptr) {
+        cxx(focus)->setActivateOnPress(on_press != 0);
+    }
+}
+
+int vantrel_is_focus_on_press(const VANTREL_FOCUS* focus) {
+    return focus != nullptr && cxx(focus)->activatesOnPress() ? 1 : 0;
+}
+
+VANTREL_BUTTON* vantrel_get_hovered_button(const VANTREL_FOCUS* focus, const VANTREL_GUI* gui) {
+    if (focus == nullptr || gui == nullptr) {
+        return nullptr;
+    }
+    // The button is the manager's, which its handle lets the host change.
+    return handle(const_cast<Button*>(cxx(focus)->hovered(*cxx(gui))));
+}
+
+VANTREL_BUTTON* vantrel_get_focus_pressed_button(const VANTREL_FOCUS* focus,
+                                                 const VANTREL_GUI* gui) {
+    if (focus == nullptr || gui == nullptr) {
+        return nullptr;
+    }
+    // As for the hovered button: the manager's, changeable through its handle.
+    return handle(const_cast<Button*>(cxx(focus)->pressed(*cxx(gui))));
+}
+
+int vantrel_get_focus_step(const VANTREL_FOCUS* focus) {
+    return focus != nullptr ? cxx(focus)->step() : VANTREL_STEP_NONE;
+}
+
+void vantrel_set_clicks_on_press(VANTREL_CLICKS* clicks, int on_press) {
+    if (clicks != nullptr) {
+        cxx(clicks)->setActivateOnPress(on_press != 0);
+    }
+}
+
+int vantrel_is_clicks_on_press(const VANTREL_CLICKS* clicks) {
+    return clicks != nullptr && cxx(clicks)->activatesOnPress() ? 1 : 0;
+}
+
+VANTREL_ITEMS* vantrel_create_items(void) {
+    try {
+        return handle(new ItemOptions());
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+void vantrel_destroy_items(VANTREL_ITEMS* items) {
+    delete cxx(items);
+}
+
+int vantrel_set_item_shortcut(VANTREL_ITEMS* items, int id, int scancode, int alt) {
+    return change(items, [&](ItemOptions& o) { o.setShortcut(id, scancode, alt != 0); });
+}
+
+int vantrel_get_item_shortcut(const VANTREL_ITEMS* items, int id, int* alt) {
+    if (alt != nullptr) {
+        *alt = items != nullptr && cxx(items)->shortcutWithAlt(id) ? 1 : 0;
+    }
+    return items != nullptr ? cxx(items)->shortcut(id) : 0;
+}
+
+int vantrel_set_value_item(VANTREL_ITEMS* items, int id, int value) {
+    return change(items, [&](ItemOptions& o) { o.setValueItem(id, value != 0); });
+}
+
+int vantrel_is_value_item(const VANTREL_ITEMS* items, int id) {
+    return items != nullptr && cxx(items)->isValueItem(id) ? 1 : 0;
+}
+
+int vantrel_set_item_repeating(VANTREL_ITEMS* items, int id, int repeating) {
+    return change(items, [&](ItemOptions& o) { o.setRepeating(id, repeating != 0); });
+}
+
+int vantrel_is_item_repeating(const VANTREL_ITEMS* items, int id) {
+    return items != nullptr && cxx(items)->isRepeating(id) ? 1 : 0;
+}
+
+void vantrel_set_items_repeat(VANTREL_ITEMS* items, int delay, int interval) {
+    if (items != nullptr) {
+        cxx(items)->repeatDelay = delay;
+        cxx(items)->repeatInterval = interval;
+    }
+}
+
+void vantrel_get_items_repeat(const VANTREL_ITEMS* items, int* delay, int* interval) {
+    if (delay != nullptr) {
+        *delay = items != nullptr ? cxx(items)->repeatDelay : 0;
+    }
+    if (interval != nullptr) {
+        *interval = items != nullptr ? cxx(items)->repeatInterval : 0;
+    }
+}
+
+int vantrel_set_item_label_centred(VANTREL_ITEMS* items, int id, int centred) {
+    return change(items, [&](ItemOptions& o) { o.setLabelCentred(id, centred != 0); });
+}
+
+int vantrel_is_item_label_centred(const VANTREL_ITEMS* items, int id) {
+    return items != nullptr && cxx(items)->isLabelCentred(id) ? 1 : 0;
+}
+
+void vantrel_draw_item_button(const VANTREL_ITEMS* items, const VANTREL_BUTTON* b, BITMAP* dest) {
+    if (items != nullptr && b != nullptr) {
+        cxx(items)->drawButton(dest, *cxx(b));
+    }
+}
+
+void vantrel_draw_items(const VANTREL_ITEMS* items, const VANTREL_GUI* gui) {
+    if (items != nullptr && gui != nullptr) {
+        cxx(items)->drawButtons(*cxx(gui));
+    }
+}
+
+int vantrel_update_focus_items(VANTREL_FOCUS* focus, const VANTREL_GUI* gui, const VANTREL_NAV* nav,
+                               const VANTREL_ITEMS* items, int* click) {
+    if (focus == nullptr || gui == nullptr) {
+        return answer(ClickResult{-1, 0}, click);
+    }
+    const ItemOptions none;
+    const ItemOptions& options = items != nullptr ? *cxx(items) : none;
+    return answer(cxx(focus)->update(*cxx(gui), navInput(nav), options), click);
+}
+
+int vantrel_update_clicks_items(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui,
+                                const VANTREL_ITEMS* items, int* click) {
+    if (clicks == nullptr || gui == nullptr) {
+        return answer(ClickResult{-1, 0}, click);
+    }
+    const ItemOptions none;
+    const ItemOptions& options = items != nullptr ? *cxx(items) : none;
+    return answer(cxx(clicks)->update(*cxx(gui), options), click);
+}
