@@ -171,7 +171,7 @@ Button& Button::operator=(Button&& other) noexcept {
 }
 
 void Button::draw(BITMAP* dest) const {
-    if (!visible) {
+    if (!visible || dest == nullptr) {
         return;
     }
     // Elements with no pixel on the target are skipped: Allegro's own clipping overflows for

@@ -50,6 +50,9 @@ void GuiManager::drawButtons() const {
 }
 
 void GuiManager::draw() {
+    if (target == nullptr) {
+        return;
+    }
     drawButtons();
     show_mouse(target);
 }

@@ -33,7 +33,10 @@ struct ClickResult {
 ///
 /// Ownership: the manager owns the buttons in its list. Removing a button destroys it, and the
 /// manager's end destroys the rest, with any images they loaded from files. The target bitmap
-/// stays the host's and must outlive every draw() and draw_ex() call.
+/// stays the host's and must outlive every draw() and draw_ex() call. With a null target, or
+/// with no `screen` for draw_ex() (no graphics mode yet, or after GFX_TEXT), drawing does nothing.
+/// The global `font` is read only for a visible button that shows a label, so a host that draws
+/// no text may leave it null.
 ///
 /// The press table under Button says what checkButtons() answers frame by frame.
 ///

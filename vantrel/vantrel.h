@@ -14,7 +14,9 @@
  * until that button is removed or its manager destroyed.
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
- *   what it writes through its pointers to 0. Output pointers may be NULL.
+ *   what it writes through its pointers to 0. Output pointers may be NULL. A drawing function
+ *   whose bitmap is NULL (the manager's target, `dest`) draws nothing, and vantrel_draw_ex()
+ *   draws nothing while Allegro has no `screen`.
  * - Out of memory: no exception leaves these functions. A function that allocates returns NULL,
  *   or -1, when memory runs out, and leaves everything as it was.
  * - Truth values are ints: 0 for false, anything else for true; the functions answer 0 or 1.

@@ -46,14 +46,12 @@ bool labelled(const Button& b) {
     return b.visible && b.showText && !b.text.empty();
 }
 
-// Whether a visible label is drawn in a font whose rows the watch may not see.
+// Whether a visible label is drawn in a font whose rows the watch may not see. The font is looked
+// at only once a label is found: a host that draws no text may leave `font` null.
 bool labelsOutOfSight(const std::vector<std::unique_ptr<Button>>& buttons) {
-    if (fontDrawsThroughBitmap()) {
-        return false;
-    }
     for (const auto& p : buttons) {
         if (labelled(*p)) {
-            return true;
+            return !fontDrawsThroughBitmap();
         }
     }
     return false;
@@ -69,7 +67,6 @@ bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BI
     if (mask == 0 || !clipsNothing(target)) {
         return false;
     }
-    const bool ownRender = !fontDrawsThroughBitmap();
     for (const auto& p : buttons) {
         const Button& b = *p;
         if (!b.visible) {
@@ -79,7 +76,8 @@ bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BI
         if (outlined && pixelOf(b.borderColor, target) == mask) {
             return false;
         }
-        if (labelled(b) && (ownRender || b.textColor < 0 || pixelOf(b.textColor, target) == mask)) {
+        if (labelled(b) && (b.textColor < 0 || pixelOf(b.textColor, target) == mask ||
+                            !fontDrawsThroughBitmap())) {
             return false;
         }
     }
@@ -103,8 +101,11 @@ void plainFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butt
 // frame presented is one the pointer was wholly drawn in. A pointer already shown on the buffer
 // (a host that called draw() onto it) is being redrawn while the buffer is cleared and composed;
 // that frame, and any buffer that is not a memory bitmap or is the screen, takes the calls as they
-// are.
+// are. Without a buffer or a screen there is nothing to draw on.
 void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    if (target == nullptr || screen == nullptr) {
+        return;
+    }
     const bool pointerOnTarget = _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, target);
     if (!is_memory_bitmap(target) || is_same_bitmap(target, screen) || pointerOnTarget) {
         plainFrame(target, buttons);
