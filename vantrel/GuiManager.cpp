@@ -53,8 +53,7 @@ void GuiManager::draw() {
     if (target == nullptr) {
         return;
     }
-    drawButtons();
-    show_mouse(target);
+    detail::drawShown(target, buttons);
 }
 
 void GuiManager::draw_ex() {

@@ -86,7 +86,10 @@ public:
     /// no copy to the screen. For hosts that compose and present their own frame.
     void drawButtons() const;
     /// Draws every button onto `target`, over what it already holds, and shows Allegro's mouse
-    /// pointer on `target`, where it stays shown.
+    /// pointer on `target`, where it stays shown. With the mouse installed, a memory target is
+    /// given, from the first call on, a copy of Allegro's table of drawing functions whose
+    /// acquire_bitmap() also keeps the pointer from being redrawn while the buttons are drawn; the
+    /// pixels are Allegro's own.
     void draw();
     /// Uses `target` as a back buffer: clears it to colour 0, draws every button, shows the mouse
     /// pointer on it, puts it onto `screen` at (0, 0) with the pixels of draw_sprite() (so in

@@ -2,6 +2,7 @@
 #include <vantrel/present/Frame.h>
 
 #include <vantrel/DrawnRows.h>
+#include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
 
@@ -131,6 +132,22 @@ void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butto
     present(target, composedWithoutMask(buttons, target), rowsKnown ? &drawn : nullptr);
     release_bitmap(target);
     show_mouse(nullptr);
+}
+
+// The pointer stays shown on the target from one call to the next, where Allegro's mouse timer
+// redraws it from its own thread. The target is given the pointer lock before the pointer is first
+// shown there; from then on the buttons are drawn with the lock held, so that the timer leaves
+// the pointer as it is meanwhile and faces are copied by the library's own loop, as on a bitmap
+// without the pointer. Without a mouse driver there is no pointer, and the target keeps its table.
+void drawShown(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    {
+        const PointerHold hold(target);
+        drawButtons(target, buttons);
+    }
+    if (mouse_driver != nullptr) {
+        lockPointerOut(target);
+    }
+    show_mouse(target);
 }
 
 }  // namespace detail
