@@ -119,6 +119,10 @@ void dialogHit(benchmark::State&, const Case&, Frame, int n);
 void dialogUpdate(benchmark::State&, const Case&, Frame, int n);
 // draw_ex presenting onto the window itself, one scene, against the literal calls.
 void windowScene(benchmark::State&, const Case&, Frame, int scene);
+// draw_ex against Allegro's d_button_proc dialog, double-buffered, and the idle poll against
+// update_dialog().
+void buttonDialogFrame(benchmark::State&, const Case&, Frame, int bits);
+void buttonDialogIdle(benchmark::State&, const Case&, Frame, int n);
 // draw at another depth than 32 bits.
 void drawDepthCase(benchmark::State&, const Case&, Frame, int bits);
 

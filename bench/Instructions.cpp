@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
                 sink += r.id + r.click;
             }
         };
-        // Caches and lazy initialisation out of the count; for draw, the pointer shown from then on.
+        // Caches and lazy initialisation out of the count; for draw, the pointer shown from then
+        // on.
         once();
         CALLGRIND_TOGGLE_COLLECT;
         for (int i = 0; i < 10; ++i) {

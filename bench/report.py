@@ -348,6 +348,16 @@ def report(fig, context, findings, counts, load):
         comparison(fig, "gui_frame", ["vantrel", "d_icon_proc", "sprite_proc"], "sprite_proc"),
         comparison(fig, "gui_hit", ["vantrel", "literal", "allegro"], "allegro"),
         comparison(fig, "gui_update", ["vantrel", "update_dialog"], "update_dialog"),
+        "Sixteen outline faces with labels, stacked so that their sides reach every row, "
+        "presented onto the window with the pointer resting over no button, against the same "
+        "rectangles and labels as `d_button_proc` objects in a `DIALOG`, double-buffered as a "
+        "host of Allegro's GUI does it: `update_dialog` into the back buffer every frame, then "
+        "the buffer shown with the pointer. `blit` is the bare transfer of the buffer to the "
+        "window; `literal_again` is the literal calls timed once more, so that its ratio to "
+        "`literal` is the noise band of the row.\n",
+        comparison(fig, "gui_buttons", ["vantrel", "literal", "literal_again", "blit",
+                                        "d_button_proc"], "d_button_proc"),
+        comparison(fig, "gui_buttons_idle", ["vantrel", "update_dialog"], "update_dialog"),
         "## Scale\n",
         "Nanoseconds per button (640x480):\n\n" + scale,
         "![Cost per button against N](performance.svg)\n",
