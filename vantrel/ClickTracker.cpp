@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/ClickKind.h>
 #include <vantrel/ClickTracker.h>
+#include <vantrel/FrameOnScreen.h>
 
 #include <allegro.h>
 
@@ -8,8 +9,9 @@ namespace vantrel {
 
 ClickResult ClickTracker::update(const GuiManager& gui) {
     const int kind = detail::clickKind(mouse_b);
-    const int x = mouse_x;
-    const int y = mouse_y;
+    const FramePoint p = getPointerInFrame();
+    const int x = p.x;
+    const int y = p.y;
     const ClickResult none{-1, 0};
 
     if (kind != 0) {
@@ -38,8 +40,9 @@ ClickResult ClickTracker::update(const GuiManager& gui) {
 
 const Button* ClickTracker::pressed(const GuiManager& gui) const {
     const int kind = detail::clickKind(mouse_b);
-    const int x = mouse_x;
-    const int y = mouse_y;
+    const FramePoint p = getPointerInFrame();
+    const int x = p.x;
+    const int y = p.y;
     if (kind == 0 || armed_ == nullptr) {
         return nullptr;
     }

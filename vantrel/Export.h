@@ -1,11 +1,13 @@
-// SPDX-License-Identifier: Zlib
-/// @file
-/// @brief VANTREL_API, the mark on the classes that the library exports.
+/* SPDX-License-Identifier: Zlib */
+/**
+ * @file
+ * @brief VANTREL_API, the mark on the classes that the library exports.
+ */
 #ifndef VANTREL_EXPORT_H
 #define VANTREL_EXPORT_H
 
-/// Marks the classes that the library exports; everything else stays hidden. Empty for the static
-/// library (VANTREL_STATIC, which its CMake package and pkg-config file define for the host).
+/** Marks the classes that the library exports; everything else stays hidden. Empty for the static
+ *  library (VANTREL_STATIC, which its CMake package and pkg-config file define for the host). */
 #if defined(VANTREL_STATIC)
 #define VANTREL_API
 #elif defined(_WIN32)

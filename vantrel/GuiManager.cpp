@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <vantrel/ClickKind.h>
+#include <vantrel/FrameOnScreen.h>
 #include <vantrel/GuiManager.h>
 #include <vantrel/present/Frame.h>
 
@@ -60,6 +61,10 @@ void GuiManager::draw_ex() {
     detail::drawFrame(target, buttons);
 }
 
+void GuiManager::draw_ex_scaled() {
+    detail::drawScaledFrame(target, buttons);
+}
+
 // The mouse buttons give every button the same kind, so the last button under the pointer is the
 // one that every button's getClick() in turn would have made the winner; with no mouse button
 // held there is nothing to look for.
@@ -68,7 +73,8 @@ ClickResult GuiManager::checkButtons() const {
     if (kind == 0) {
         return ClickResult{-1, 0};
     }
-    const Button* pressed = getButtonAt(mouse_x, mouse_y);
+    const FramePoint p = getPointerInFrame();
+    const Button* pressed = getButtonAt(p.x, p.y);
     if (pressed == nullptr) {
         return ClickResult{-1, 0};
     }

@@ -98,6 +98,14 @@ public:
     /// and depth from call to call, made again when the screen changes and freed by
     /// allegro_exit().
     void draw_ex();
+    /// draw_ex() for a host that shows a small frame magnified (see setFrameOnScreen()): clears
+    /// `target` to colour 0, draws every button, puts it onto `screen` stretched by the frame's
+    /// scale with its top-left corner at the frame's place, with the pixels of stretch_blit(),
+    /// and, with the mouse installed, draws Allegro's pointer over it at the screen's own
+    /// resolution: draw_sprite(screen, mouse_sprite, mouse_x - mouse_x_focus, mouse_y -
+    /// mouse_y_focus). Nothing is left shown: the next frame covers the pointer, so the host does
+    /// not show Allegro's pointer on the screen itself.
+    void draw_ex_scaled();
 
     /// The last button in list order that the mouse presses now (see Button::getClick()), or
     /// {-1, 0} when none is. Hidden and disabled buttons are never pressed.

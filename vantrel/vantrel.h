@@ -5,8 +5,8 @@
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
- * functions are declared `extern "C"` and compile as C99, C11 and C++. The navigation functions
- * are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
+ * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation
+ * functions are those of vantrel::FocusTracker, vantrel::KeyLatch and vantrel::readNavInput.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a
@@ -103,6 +103,17 @@ VANTREL_API void vantrel_draw(VANTREL_GUI* gui);
 /** Clears the target, draws every button, presents it on the screen at (0, 0) with the mouse
  *  pointer, and hides the pointer again (GuiManager::draw_ex). */
 VANTREL_API void vantrel_draw_ex(VANTREL_GUI* gui);
+/** Clears the target, draws every button, and puts it onto the screen stretched at the frame's
+ *  place and scale, with the mouse pointer drawn over it at the screen's resolution
+ *  (GuiManager::draw_ex_scaled). */
+VANTREL_API void vantrel_draw_ex_scaled(VANTREL_GUI* gui);
+/** Says where the frame the buttons are drawn in is shown on the screen: its top-left corner at
+ *  (left, top), each of its pixels `scale` by `scale` pixels there; hit tests read the pointer
+ *  mapped into the frame from then on (vantrel::setFrameOnScreen). */
+VANTREL_API void vantrel_set_frame_on_screen(int left, int top, int scale);
+/** The mouse pointer in the frame's pixels, written through the pointers that are not NULL
+ *  (vantrel::getPointerInFrame). */
+VANTREL_API void vantrel_get_pointer_in_frame(int* x, int* y);
 /** Draws every button onto the target, and nothing else (GuiManager::drawButtons). */
 VANTREL_API void vantrel_draw_buttons(const VANTREL_GUI* gui);
 /** The identifier of the last button in list order that the mouse presses now, or -1

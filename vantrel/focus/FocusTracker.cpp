@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/FocusTracker.h>
+#include <vantrel/FrameOnScreen.h>
 
 #include <allegro.h>
 
@@ -156,8 +157,9 @@ struct FocusSteps {
     }
 
     static void follow(FocusTracker& t, const GuiManager& gui) {
-        const int x = mouse_x;
-        const int y = mouse_y;
+        const FramePoint p = getPointerInFrame();
+        const int x = p.x;
+        const int y = p.y;
         const bool moved = t.pointerSeen_ && (x != t.pointerX_ || y != t.pointerY_);
         t.pointerSeen_ = true;
         t.pointerX_ = x;

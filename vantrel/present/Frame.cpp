@@ -2,6 +2,7 @@
 #include <vantrel/present/Frame.h>
 
 #include <vantrel/DrawnRows.h>
+#include <vantrel/input/Frame.h>
 #include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
@@ -9,6 +10,8 @@
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace vantrel {
@@ -132,6 +135,29 @@ void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butto
     present(target, composedWithoutMask(buttons, target), rowsKnown ? &drawn : nullptr);
     release_bitmap(target);
     show_mouse(nullptr);
+}
+
+// The frame is stretched onto the screen as it is, and the pointer drawn over it after, at the
+// screen's resolution, where the pointer's position says. A stretched size beyond the int range
+// is held at it.
+void drawScaledFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    if (target == nullptr || screen == nullptr) {
+        return;
+    }
+    clearFrame(target);
+    drawButtons(target, buttons);
+    const FrameOnScreen f = frameOnScreen();
+    const auto stretched = [&f](int size) {
+        return static_cast<int>(
+            std::min<long long>(INT_MAX, static_cast<long long>(size) * f.scale));
+    };
+    stretch_blit(target, screen, 0, 0, target->w, target->h, f.left, f.top, stretched(target->w),
+                 stretched(target->h));
+    if (mouse_driver != nullptr && mouse_sprite != nullptr) {
+        const int x = mouse_x;
+        const int y = mouse_y;
+        draw_sprite(screen, mouse_sprite, x - mouse_x_focus, y - mouse_y_focus);
+    }
 }
 
 // The pointer stays shown on the target from one call to the next, where Allegro's mouse timer
