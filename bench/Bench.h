@@ -123,6 +123,8 @@ void windowScene(benchmark::State&, const Case&, Frame, int scene);
 // update_dialog().
 void buttonDialogFrame(benchmark::State&, const Case&, Frame, int bits);
 void buttonDialogIdle(benchmark::State&, const Case&, Frame, int n);
+// draw_ex_scaled against stretch_blit and the pointer by hand.
+void scaledFrame(benchmark::State&, const Case&, Frame, int bits);
 // draw at another depth than 32 bits.
 void drawDepthCase(benchmark::State&, const Case&, Frame, int bits);
 

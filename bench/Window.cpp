@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <vantrel/FrameOnScreen.h>
+
 #include "Bench.h"
 #include "Literal.h"
 #include "RealPointer.h"
@@ -301,4 +303,23 @@ void buttonDialogIdle(benchmark::State& state, const Case& c, Frame f, int n) {
                   {repeated(batchFor(1, 1), [&] { return w.gui.checkButtons(); }),
                    repeated(1, [&] { return update_dialog(dialog.player); })});
     });
+}
+
+// A 160x120 frame of 16 buttons shown four times as large in the 640x480 window: the library
+// against stretch_blit and the pointer drawn by hand, twice for the noise band.
+void scaledFrame(benchmark::State& state, const Case& c, Frame f, int bits) {
+    const int scale = 4;
+    if (!useMode(state, f, bits)) {
+        return;
+    }
+    World& w = world(16, f.w / scale, f.h / scale, Mix::Varied);
+    vantrel::setFrameOnScreen(0, 0, scale);
+    position_mouse(f.w / 2, f.h / 2);
+    rest(20);
+    BITMAP* buffer = w.buffer;
+    alternate(state, c,
+              {repeated(1, [&] { w.gui.draw_ex_scaled(); }),
+               repeated(1, [&] { drawScaledByHand(w.gui.buttons, buffer, scale); }),
+               repeated(1, [&] { drawScaledByHand(w.gui.buttons, buffer, scale); })});
+    vantrel::setFrameOnScreen(0, 0, 1);
 }

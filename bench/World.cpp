@@ -143,6 +143,14 @@ void drawByHand(const ButtonList& list, BITMAP* target) {
     show_mouse(target);
 }
 
+void drawScaledByHand(const ButtonList& list, BITMAP* target, int scale) {
+    clear_bitmap(target);
+    drawButtons(list, target);
+    stretch_blit(target, screen, 0, 0, target->w, target->h, 0, 0, target->w * scale,
+                 target->h * scale);
+    draw_sprite(screen, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
+}
+
 void drawExByHand(const ButtonList& list, BITMAP* target) {
     clear_bitmap(target);
     drawButtons(list, target);

@@ -63,5 +63,7 @@ void dropWorlds();
 using ButtonList = std::vector<std::unique_ptr<Button>>;
 void drawByHand(const ButtonList& list, BITMAP* target);
 void drawExByHand(const ButtonList& list, BITMAP* target);
+// A frame shown `scale` times as large at the screen's corner, the pointer drawn over it there.
+void drawScaledByHand(const ButtonList& list, BITMAP* target, int scale);
 
 #endif

@@ -358,6 +358,12 @@ def report(fig, context, findings, counts, load):
         comparison(fig, "gui_buttons", ["vantrel", "literal", "literal_again", "blit",
                                         "d_button_proc"], "d_button_proc"),
         comparison(fig, "gui_buttons_idle", ["vantrel", "update_dialog"], "update_dialog"),
+        "## A frame shown magnified\n",
+        "A 160x120 frame of 16 buttons, shown four times as large in the 640x480 window with "
+        "`setFrameOnScreen(0, 0, 4)`: `draw_ex_scaled` against `clear_bitmap`, the buttons, "
+        "`stretch_blit` and the pointer sprite drawn at the window's resolution, written by "
+        "hand; `literal_again` is the same calls once more, the row's noise band.\n",
+        comparison(fig, "scaled", ["vantrel", "literal", "literal_again"], "literal"),
         "## Scale\n",
         "Nanoseconds per button (640x480):\n\n" + scale,
         "![Cost per button against N](performance.svg)\n",

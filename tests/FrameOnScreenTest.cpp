@@ -116,7 +116,8 @@ TEST_F(FrameOnScreenTest, QueriesReadThePointerInTheFrame) {
 }
 
 // draw_ex_scaled() puts on the screen the pixels of the literal calls: clear_bitmap, the
-// buttons, stretch_blit at the frame's place and scale (no mouse driver here, so no pointer).
+// buttons, stretch_blit at the frame's place and scale (no mouse driver here, so no pointer),
+// however the stretched frame meets the screen's edges and clipping rectangle.
 class ScaledFrameTest : public testing::TestWithParam<int> {
 protected:
     void TearDown() override { setFrameOnScreen(0, 0, 1); }
@@ -127,12 +128,15 @@ TEST_P(ScaledFrameTest, PixelsAreThoseOfStretchBlit) {
     struct Case {
         const char* what;
         int left, top, scale;
+        bool clipped;  // the screen's clipping rectangle from (10, 8) to (120, 100)
     };
     const Case cases[] = {
-        {"x1 at the corner", 0, 0, 1},
-        {"x4 at the corner, filling the screen", 0, 0, 4},
-        {"x2, placed inside", 7, 5, 2},
-        {"x3, reaching past the edges", -5, 10, 3},
+        {"x1 at the corner", 0, 0, 1, false},
+        {"x4 at the corner, filling the screen", 0, 0, 4, false},
+        {"x2, placed inside", 7, 5, 2, false},
+        {"x3, reaching past the edges", -5, 10, 3, false},
+        {"x3, a clipped screen", -5, 3, 3, true},
+        {"x5, wholly outside the clipped screen", 130, 0, 5, true},
     };
     BitmapPtr face = makeBitmap(8, 6, makecol(255, 0, 0));
     putpixel(face.get(), 3, 3, bitmap_mask_color(face.get()));
@@ -145,6 +149,11 @@ TEST_P(ScaledFrameTest, PixelsAreThoseOfStretchBlit) {
         gui.addButton(2, 20, 12, face.get());
         BitmapPtr screens[2] = {makeBitmap(160, 120, makecol(200, 100, 50)),
                                 makeBitmap(160, 120, makecol(200, 100, 50))};
+        for (BitmapPtr& s : screens) {
+            if (c.clipped) {
+                set_clip_rect(s.get(), 10, 8, 120, 100);
+            }
+        }
         setFrameOnScreen(c.left, c.top, c.scale);
         {
             const ScreenStandIn standIn(screens[0].get());
@@ -158,6 +167,9 @@ TEST_P(ScaledFrameTest, PixelsAreThoseOfStretchBlit) {
         stretch_blit(literal.get(), screens[1].get(), 0, 0, 40, 30, c.left, c.top, 40 * c.scale,
                      30 * c.scale);
         EXPECT_EQ(differences(frame.get(), literal.get()), "") << c.what << ": the frame";
+        for (BitmapPtr& s : screens) {
+            set_clip_rect(s.get(), 0, 0, s->w - 1, s->h - 1);
+        }
         EXPECT_EQ(differences(screens[0].get(), screens[1].get()), "") << c.what;
     }
 }

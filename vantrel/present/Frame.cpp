@@ -6,12 +6,11 @@
 #include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
+#include <vantrel/present/Stretch.h>
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
 
-#include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace vantrel {
@@ -138,8 +137,7 @@ void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butto
 }
 
 // The frame is stretched onto the screen as it is, and the pointer drawn over it after, at the
-// screen's resolution, where the pointer's position says. A stretched size beyond the int range
-// is held at it.
+// screen's resolution, where the pointer's position says.
 void drawScaledFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
     if (target == nullptr || screen == nullptr) {
         return;
@@ -147,12 +145,7 @@ void drawScaledFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>&
     clearFrame(target);
     drawButtons(target, buttons);
     const FrameOnScreen f = frameOnScreen();
-    const auto stretched = [&f](int size) {
-        return static_cast<int>(
-            std::min<long long>(INT_MAX, static_cast<long long>(size) * f.scale));
-    };
-    stretch_blit(target, screen, 0, 0, target->w, target->h, f.left, f.top, stretched(target->w),
-                 stretched(target->h));
+    stretchOntoScreen(target, f.left, f.top, f.scale);
     if (mouse_driver != nullptr && mouse_sprite != nullptr) {
         const int x = mouse_x;
         const int y = mouse_y;
