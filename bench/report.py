@@ -150,7 +150,19 @@ def goals(fig):
     for f in (small, big):
         rows.append([f"draw_ex at N = 1, {f}, 32-bit, against clearing and copying the frame",
                      "at most 1.0", f"{frames[f]:.3f}", verdict(frames[f] <= 1.0)])
+    dialog = [r("gui_buttons", f, b, "vantrel", "d_button_proc") for f, b in fig.rows("gui_buttons")]
+    scaled = [r("scaled", f, b, "vantrel", "literal") for f, b in fig.rows("scaled")]
+    band = [r(case, f, v, "literal_again", "literal") for case in ("gui_buttons", "scaled")
+            for f, v in fig.rows(case)]
     rows += [
+        ["draw_ex of 16 outline and label buttons reaching every row, against a double-buffered "
+         "d_button_proc dialog, every depth and frame", "below 1.00",
+         f"{min(dialog):.2f} to {max(dialog):.2f}", verdict(max(dialog) < 1.0)],
+        ["draw_ex_scaled, 160x120 shown x4, against stretch_blit and the pointer by hand, "
+         "every depth", "at most 1.00", f"{min(scaled):.2f} to {max(scaled):.2f}",
+         verdict(max(scaled) <= 1.0)],
+        ["noise band of those rows: the literal calls against themselves", "",
+         f"{min(band):.2f} to {max(band):.2f}", ""],
         ["draw_ex onto a window against the literal calls, every depth, scene and frame, "
          "the pointer at rest or moving", "at most 1.00", f"worst {max(window):.2f}",
          verdict(max(window) <= 1.0)],
