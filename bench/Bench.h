@@ -75,8 +75,9 @@ struct Turn {
 
 // Times the case's contenders in turn, in a new order every iteration so that neither drift nor
 // what the previous one left in the caches favours one, and reports each one's nanoseconds per
-// call. `turns` are in the order of the case's contenders.
-void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& turns);
+// call. `given` are in the order of the case's contenders; where the last is literal_again and
+// no turn is given for it, the second (the literal calls) runs once more in its place.
+void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& given);
 
 // `batch` calls of `f`, each result kept from the optimiser.
 template <typename F>

@@ -30,7 +30,8 @@ class MissingFigure(Exception):
 
 
 def load(paths):
-    """The case table, the context and every figure: (case, frame, value) -> its repetitions."""
+    """The case table, the context and every figure: (case, frame, value) -> its repetitions;
+    each repetition carries the load average of the machine as its process started."""
     cases, context, figures = None, None, {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
@@ -44,6 +45,7 @@ def load(paths):
             if run.get("error_occurred"):
                 raise MissingFigure(f"{run['run_name']}: {run.get('error_message', 'failed')}")
             if run["run_type"] == "iteration":
+                run["load"] = data["context"].get("vantrel_load", "unknown")
                 figures.setdefault((name, frame, int(value)), []).append(run)
     return cases, context, figures
 
@@ -97,6 +99,21 @@ def table(header, rows):
     return "\n".join(lines) + "\n"
 
 
+def noise(fig, case):
+    """The line under a case's table: its noise band, the literal calls timed against themselves
+    within each repetition, where the case has it, and the machine's load while it ran."""
+    c = fig.cases[case]
+    loads = sorted({run["load"] for frame, value in fig.rows(case)
+                    for run in fig.figures[(case, frame, value)]})
+    line = f"Load average (1, 5, 15 minutes) as its processes started: {'; '.join(loads)}."
+    if "literal_again" in c["contenders"] and "literal" in c["contenders"]:
+        band = [fig.ratio(case, frame, value, "literal_again", "literal")
+                for frame, value in fig.rows(case)]
+        line = (f"Noise band, the literal calls against themselves: {min(band):.2f} to "
+                f"{max(band):.2f}. " + line)
+    return line + "\n"
+
+
 def comparison(fig, case, contenders, base):
     """A case's rows: each contender's time, and each other's ratio to `base`."""
     c = fig.cases[case]
@@ -108,7 +125,7 @@ def comparison(fig, case, contenders, base):
                     [time(fig.get(case, frame, value, name)) for name in contenders] +
                     [f"{fig.ratio(case, frame, value, name, base):.2f}"
                      for name in contenders if name != base])
-    return f"**{c['what']}**\n\n" + table(header, rows)
+    return f"**{c['what']}**\n\n" + table(header, rows) + "\n" + noise(fig, case)
 
 
 def verdict(met):
@@ -215,7 +232,8 @@ def window(fig, case):
                      time(fig.get(case, frame, value, "literal")),
                      f"{fig.ratio(case, frame, value, 'vantrel', 'literal'):.2f}"])
     return f"**{fig.cases[case]['what']}**\n\n" + table(
-        ["frame", "scene", "rows with buttons", "vantrel", "literal", "vantrel / literal"], rows)
+        ["frame", "scene", "rows with buttons", "vantrel", "literal", "vantrel / literal"],
+        rows) + "\n" + noise(fig, case)
 
 
 def limits(fig):
@@ -340,7 +358,7 @@ def report(fig, context, findings, counts, load):
         comparison(fig, "draw_depth", ["vantrel", "literal"], "literal"),
         comparison(fig, "draw_ex", ["vantrel", "literal", LIMIT], LIMIT),
         f"**{fig.cases['frame']['what']}**, N = 1; in brackets the ratio to clear_copy:\n\n"
-        + limits(fig),
+        + limits(fig) + "\n" + noise(fig, "frame"),
         "## Presenting onto a window\n",
         "`draw_ex` presenting onto the window itself, as hosts do: `screen` is the X11 window "
         "of `GFX_AUTODETECT_WINDOWED` on a virtual X server with a 24-bit visual, the literal "
@@ -379,7 +397,7 @@ def report(fig, context, findings, counts, load):
         "## Scale\n",
         "Nanoseconds per button (640x480):\n\n" + scale,
         "![Cost per button against N](performance.svg)\n",
-        "removeButton, every button matching:\n\n" + removal,
+        "removeButton, every button matching:\n\n" + removal + "\n" + noise(fig, "remove"),
         f"addButton: {time(g('add', '0x0', 1000, 'vantrel'))} per call (batches of 1 000 into "
         "a fresh list, its growth included).\n",
         "## Memory\n", memory(fig),
