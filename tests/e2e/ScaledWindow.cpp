@@ -6,9 +6,10 @@
 // the window, with the literal calls: clear_bitmap, the buttons, stretch_blit, the pointer sprite
 // drawn at the window's resolution; it exits 1 on a difference.
 //
-// With `--trace`, it runs frame after frame at 32 bits until Escape or its end, and prints its layout in the
-// frame's pixels ("layout id=N x= y= x2= y2="), "ready", then what the mouse does: "click id=N
-// kind=K" whenever checkButtons() changes, "clicked id=N kind=K" when ClickTracker reports a click.
+// With `--trace`, it runs frame after frame at 32 bits until Escape or its end, and prints its
+// layout in the frame's pixels ("layout id=N x= y= x2= y2="), "ready", then what the mouse does:
+// "click id=N kind=K" whenever checkButtons() changes, "clicked id=N kind=K" when ClickTracker
+// reports a click.
 //
 // Usage: vantrel_scaled_window pixels|--trace   (under an X server with xdotool)
 
