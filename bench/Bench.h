@@ -75,8 +75,9 @@ struct Turn {
 
 // Times the case's contenders in turn, in a new order every iteration so that neither drift nor
 // what the previous one left in the caches favours one, and reports each one's nanoseconds per
-// call. `turns` are in the order of the case's contenders.
-void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& turns);
+// call. `given` are in the order of the case's contenders; where the last is literal_again and
+// no turn is given for it, the second (the literal calls) runs once more in its place.
+void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& given);
 
 // `batch` calls of `f`, each result kept from the optimiser.
 template <typename F>
@@ -119,6 +120,12 @@ void dialogHit(benchmark::State&, const Case&, Frame, int n);
 void dialogUpdate(benchmark::State&, const Case&, Frame, int n);
 // draw_ex presenting onto the window itself, one scene, against the literal calls.
 void windowScene(benchmark::State&, const Case&, Frame, int scene);
+// draw_ex against Allegro's d_button_proc dialog, double-buffered, and the idle poll against
+// update_dialog().
+void buttonDialogFrame(benchmark::State&, const Case&, Frame, int bits);
+void buttonDialogIdle(benchmark::State&, const Case&, Frame, int n);
+// draw_ex_scaled against stretch_blit and the pointer by hand.
+void scaledFrame(benchmark::State&, const Case&, Frame, int bits);
 // draw at another depth than 32 bits.
 void drawDepthCase(benchmark::State&, const Case&, Frame, int bits);
 

@@ -25,7 +25,7 @@ const std::vector<Case>& cases() {
          kSmall,
          "N",
          kCounts,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          pollIdle},
         {"poll_held",
          Part::Core,
@@ -33,7 +33,7 @@ const std::vector<Case>& cases() {
          kSmall,
          "N",
          kCounts,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          pollHeld},
         {"poll_held_none",
          Part::Core,
@@ -41,16 +41,23 @@ const std::vector<Case>& cases() {
          kSmall,
          "N",
          kCounts,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          pollHeldOverNone},
-        {"draw", Part::Core, "draw", kBoth, "N", kCounts, {"vantrel", "literal"}, drawCase},
+        {"draw",
+         Part::Core,
+         "draw",
+         kBoth,
+         "N",
+         kCounts,
+         {"vantrel", "literal", "literal_again"},
+         drawCase},
         {"draw_depth",
          Part::Core,
          "draw, N = 256, by colour depth",
          kSmall,
          "bits",
          {8, 16, 32},
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          drawDepthCase},
         {"focus_idle",
          Part::Core,
@@ -124,7 +131,7 @@ const std::vector<Case>& cases() {
          kBoth,
          "N",
          kCounts,
-         {"vantrel", "literal", "clear_copy"},
+         {"vantrel", "literal", "clear_copy", "literal_again"},
          drawExCase},
         {"gui_frame",
          Part::Window,
@@ -150,13 +157,39 @@ const std::vector<Case>& cases() {
          kCounts,
          {"vantrel", "update_dialog"},
          dialogUpdate},
+        {"gui_buttons",
+         Part::Window,
+         "16 outline and label buttons reaching every row, onto the window, against Allegro's "
+         "d_button_proc dialog, double-buffered, and the bare transfer",
+         kBoth,
+         "bits",
+         {8, 15, 16, 24, 32},
+         {"vantrel", "literal", "literal_again", "blit", "d_button_proc"},
+         buttonDialogFrame},
+        {"gui_buttons_idle",
+         Part::Window,
+         "checkButtons with no input against update_dialog of d_button_proc objects",
+         kBoth,
+         "N",
+         {1, 16, 256, 4096},
+         {"vantrel", "update_dialog"},
+         buttonDialogIdle},
+        {"scaled",
+         Part::Window,
+         "draw_ex_scaled: a 160x120 frame of 16 buttons shown x4 in the window, against "
+         "stretch_blit and the pointer drawn by hand",
+         kSmall,
+         "bits",
+         {8, 15, 16, 24, 32},
+         {"vantrel", "literal", "literal_again"},
+         scaledFrame},
         {"window_8",
          Part::Window,
          "draw_ex onto the window, 8-bit, the pointer at rest",
          kBoth,
          "scene",
          kScenes,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          windowScene,
          8},
         {"window_16",
@@ -165,7 +198,7 @@ const std::vector<Case>& cases() {
          kBoth,
          "scene",
          kScenes,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          windowScene,
          16},
         {"window_32",
@@ -174,7 +207,7 @@ const std::vector<Case>& cases() {
          kBoth,
          "scene",
          kScenes,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          windowScene,
          32},
         {"moving_8",
@@ -183,7 +216,7 @@ const std::vector<Case>& cases() {
          kBoth,
          "scene",
          kScenes,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          windowScene,
          8},
         {"moving_32",
@@ -192,7 +225,7 @@ const std::vector<Case>& cases() {
          kBoth,
          "scene",
          kScenes,
-         {"vantrel", "literal"},
+         {"vantrel", "literal", "literal_again"},
          windowScene,
          32},
     };
@@ -270,8 +303,15 @@ int batchFor(int n, int perButtonGuess) {
     return std::max(1, 4096 / (n * perButtonGuess));
 }
 
-void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& turns) {
+void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& given) {
     using Clock = std::chrono::steady_clock;
+    // A case whose last contender is literal_again times the literal calls once more, for the
+    // noise band of its rows, unless its body gave that turn itself.
+    std::vector<Turn> turns = given;
+    if (c.contenders.size() == turns.size() + 1 &&
+        std::string(c.contenders.back()) == "literal_again") {
+        turns.push_back(turns[1]);
+    }
     std::vector<double> total(turns.size(), 0);
     // A new random order of turns every iteration, the same in every run.
     std::vector<std::size_t> order(turns.size());

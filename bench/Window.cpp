@@ -3,7 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
+
+#include <vantrel/FrameOnScreen.h>
 
 #include "Bench.h"
 #include "Literal.h"
@@ -102,6 +105,43 @@ struct Dialog {
         show_mouse(nullptr);
     }
     std::vector<DIALOG> objects;
+};
+
+// The world's buttons as d_button_proc objects of the same rectangles and labels, drawn by
+// Allegro's dialog player into the back buffer `into`: what a host of Allegro's own GUI would
+// pick.
+struct ButtonDialog {
+    ButtonDialog(const World& w, BITMAP* into) : labels(w.gui.buttons.size()) {
+        for (std::size_t i = 0; i < w.gui.buttons.size(); ++i) {
+            const Button& b = *w.gui.buttons[i];
+            labels[i] = b.text;
+            objects.push_back({d_button_proc, b.x, b.y, b.width + 1, b.height + 1, b.borderColor, 0,
+                               0, 0, 0, 0, &labels[i][0], nullptr, nullptr});
+        }
+        objects.push_back({nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr});
+        gui_set_screen(into);
+        clear_bitmap(into);
+        player = init_dialog(objects.data(), -1);
+        update_dialog(player);
+    }
+    ~ButtonDialog() {
+        shutdown_dialog(player);
+        gui_set_screen(nullptr);
+    }
+    ButtonDialog(const ButtonDialog&) = delete;
+    ButtonDialog& operator=(const ButtonDialog&) = delete;
+
+    // A frame of a double-buffered host: the dialog updated in the buffer, which goes to the
+    // screen with the pointer.
+    void frame(BITMAP* buffer) {
+        update_dialog(player);
+        show_mouse(buffer);
+        blit(buffer, screen, 0, 0, 0, 0, buffer->w, buffer->h);
+        show_mouse(nullptr);
+    }
+    std::vector<std::string> labels;
+    std::vector<DIALOG> objects;
+    DIALOG_PLAYER* player;
 };
 
 // The dialog player's search for the object under the mouse: every object whose rectangle holds
@@ -228,4 +268,58 @@ void dialogUpdate(benchmark::State& state, const Case& c, Frame f, int n) {
                    repeated(1, [&] { return update_dialog(player); })});
         shutdown_dialog(player);
     });
+}
+
+// Sixteen outline faces with labels whose sides reach every row, presented onto the window: the
+// library, the literal calls twice (their ratio is the noise band), the bare transfer of the
+// buffer, and the same buttons as Allegro's d_button_proc objects, double-buffered.
+void buttonDialogFrame(benchmark::State& state, const Case& c, Frame f, int bits) {
+    inWindow(state, f, bits, 16, Mix::OutlineLabels, [&](World& w) {
+        BITMAP* buffer = w.buffer;
+        BITMAP* peerBuffer = create_bitmap(f.w, f.h);
+        {
+            ButtonDialog dialog(w, peerBuffer);
+            position_mouse(f.w - 20, f.h / 2);
+            rest(20);
+            alternate(state, c,
+                      {repeated(1, [&] { w.gui.draw_ex(); }),
+                       repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
+                       repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
+                       repeated(1, [&] { blit(buffer, screen, 0, 0, 0, 0, f.w, f.h); }),
+                       repeated(1, [&] { dialog.frame(peerBuffer); })});
+        }
+        destroy_bitmap(peerBuffer);
+    });
+}
+
+// The idle poll with the pointer resting over no button and no mouse button held, against
+// update_dialog() of the same buttons as d_button_proc objects with no input.
+void buttonDialogIdle(benchmark::State& state, const Case& c, Frame f, int n) {
+    inWindow(state, f, 32, n, Mix::OutlineLabels, [&](World& w) {
+        ButtonDialog dialog(w, w.buffer);
+        position_mouse(f.w - 20, f.h / 2);
+        rest(20);
+        alternate(state, c,
+                  {repeated(batchFor(1, 1), [&] { return w.gui.checkButtons(); }),
+                   repeated(1, [&] { return update_dialog(dialog.player); })});
+    });
+}
+
+// A 160x120 frame of 16 buttons shown four times as large in the 640x480 window: the library
+// against stretch_blit and the pointer drawn by hand, twice for the noise band.
+void scaledFrame(benchmark::State& state, const Case& c, Frame f, int bits) {
+    const int scale = 4;
+    if (!useMode(state, f, bits)) {
+        return;
+    }
+    World& w = world(16, f.w / scale, f.h / scale, Mix::Varied);
+    vantrel::setFrameOnScreen(0, 0, scale);
+    position_mouse(f.w / 2, f.h / 2);
+    rest(20);
+    BITMAP* buffer = w.buffer;
+    alternate(state, c,
+              {repeated(1, [&] { w.gui.draw_ex_scaled(); }),
+               repeated(1, [&] { drawScaledByHand(w.gui.buttons, buffer, scale); }),
+               repeated(1, [&] { drawScaledByHand(w.gui.buttons, buffer, scale); })});
+    vantrel::setFrameOnScreen(0, 0, 1);
 }

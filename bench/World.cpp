@@ -29,6 +29,10 @@ World::World(int n, int w, int h, Mix mix)
         }
         return;
     }
+    if (mix == Mix::OutlineLabels) {
+        addStaircase(n);
+        return;
+    }
     gui.buttons.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
         const int x = static_cast<int>((i * 53L) % (w - 32 - kStrip));
@@ -46,6 +50,18 @@ World::World(int n, int w, int h, Mix mix)
             b.pixelPerfect = kind == 2;
             b.showBorder = kind == 3;
         }
+    }
+}
+
+void World::addStaircase(int n) {
+    const int step = h / n;
+    for (int i = 0; i < n; ++i) {
+        const int x = static_cast<int>((i * 97L) % (w - 80 - kStrip));
+        // The last step reaches the bottom row.
+        const int height = i == n - 1 ? h - 1 - i * step : step - 1;
+        gui.addButton(i, x, i * step, 80, height, nullptr);
+        gui.buttons.back()->text = "OK";
+        gui.buttons.back()->showText = true;
     }
 }
 
@@ -125,6 +141,14 @@ void drawButtons(const ButtonList& list, BITMAP* dest) {
 void drawByHand(const ButtonList& list, BITMAP* target) {
     drawButtons(list, target);
     show_mouse(target);
+}
+
+void drawScaledByHand(const ButtonList& list, BITMAP* target, int scale) {
+    clear_bitmap(target);
+    drawButtons(list, target);
+    stretch_blit(target, screen, 0, 0, target->w, target->h, 0, 0, target->w * scale,
+                 target->h * scale);
+    draw_sprite(screen, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
 }
 
 void drawExByHand(const ButtonList& list, BITMAP* target) {

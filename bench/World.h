@@ -21,6 +21,9 @@ enum class Mix {
     LeftColumn,
     // Image faces tiling the whole frame; N is not used.
     Tiles,
+    // Outline faces with labels, stacked in a staircase from the top of the frame to its bottom,
+    // so that their sides reach every row.
+    OutlineLabels,
 };
 
 // N buttons of 32x24 spread over a frame of w by h, all but a strip along its right edge, or
@@ -44,6 +47,10 @@ struct World {
     // buttons held.
     void pointAtMiddle(int mouseButtons) const;
     void pointAtNothing(int mouseButtons) const;
+
+private:
+    // N outline faces with labels, as Mix::OutlineLabels lays them out.
+    void addStaircase(int n);
 };
 
 // The shared world for these parameters, built on first use.
@@ -56,5 +63,7 @@ void dropWorlds();
 using ButtonList = std::vector<std::unique_ptr<Button>>;
 void drawByHand(const ButtonList& list, BITMAP* target);
 void drawExByHand(const ButtonList& list, BITMAP* target);
+// A frame shown `scale` times as large at the screen's corner, the pointer drawn over it there.
+void drawScaledByHand(const ButtonList& list, BITMAP* target, int scale);
 
 #endif

@@ -12,10 +12,13 @@ scratch=$2
 rm -rf "$scratch"
 mkdir -p "$scratch"
 
-# The instructions counted while the measured calls run.
+# The instructions counted while the measured calls run; `shown` in a window.
 count() {
-    local out="$scratch/$1-$2-$3-$4.out"
-    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
+    local out="$scratch/$1-$2-$3-$4.out" x=()
+    if [ "$1" = shown ]; then
+        x=(xvfb-run -a -s "-screen 0 1920x1080x24")
+    fi
+    "${x[@]}" valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" \
         "$program" "$1" "$2" "$3" "$4" >/dev/null 2>&1
     awk '/^(summary|totals):/ { print $2; exit }' "$out"
 }
@@ -45,5 +48,8 @@ for n in 16 256 4096; do
 done
 for bits in 8 16; do
     check draw 256 1.00 "$bits"
+done
+for n in 16 256 4096; do
+    check shown "$n" 0.6
 done
 exit "$failed"

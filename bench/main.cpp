@@ -23,6 +23,14 @@
 
 namespace {
 
+// The machine's load averages over 1, 5 and 15 minutes as the process starts.
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
 std::string cpuModel() {
     std::ifstream info("/proc/cpuinfo");
     std::string line;
@@ -90,6 +98,7 @@ int main(int argc, char** argv) {
                   mode);
     benchmark::AddCustomContext("vantrel_cases", casesJson());
     benchmark::AddCustomContext("vantrel_cpu", cpuModel());
+    benchmark::AddCustomContext("vantrel_load", loadAverage());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     dropWorlds();

@@ -30,7 +30,8 @@ class MissingFigure(Exception):
 
 
 def load(paths):
-    """The case table, the context and every figure: (case, frame, value) -> its repetitions."""
+    """The case table, the context and every figure: (case, frame, value) -> its repetitions;
+    each repetition carries the load average of the machine as its process started."""
     cases, context, figures = None, None, {}
     for path in paths:
         with open(path, encoding="utf-8") as f:
@@ -44,6 +45,7 @@ def load(paths):
             if run.get("error_occurred"):
                 raise MissingFigure(f"{run['run_name']}: {run.get('error_message', 'failed')}")
             if run["run_type"] == "iteration":
+                run["load"] = data["context"].get("vantrel_load", "unknown")
                 figures.setdefault((name, frame, int(value)), []).append(run)
     return cases, context, figures
 
@@ -97,6 +99,21 @@ def table(header, rows):
     return "\n".join(lines) + "\n"
 
 
+def noise(fig, case):
+    """The line under a case's table: its noise band, the literal calls timed against themselves
+    within each repetition, where the case has it, and the machine's load while it ran."""
+    c = fig.cases[case]
+    loads = sorted({run["load"] for frame, value in fig.rows(case)
+                    for run in fig.figures[(case, frame, value)]})
+    line = f"Load average (1, 5, 15 minutes) as its processes started: {'; '.join(loads)}."
+    if "literal_again" in c["contenders"] and "literal" in c["contenders"]:
+        band = [fig.ratio(case, frame, value, "literal_again", "literal")
+                for frame, value in fig.rows(case)]
+        line = (f"Noise band, the literal calls against themselves: {min(band):.2f} to "
+                f"{max(band):.2f}. " + line)
+    return line + "\n"
+
+
 def comparison(fig, case, contenders, base):
     """A case's rows: each contender's time, and each other's ratio to `base`."""
     c = fig.cases[case]
@@ -108,7 +125,7 @@ def comparison(fig, case, contenders, base):
                     [time(fig.get(case, frame, value, name)) for name in contenders] +
                     [f"{fig.ratio(case, frame, value, name, base):.2f}"
                      for name in contenders if name != base])
-    return f"**{c['what']}**\n\n" + table(header, rows)
+    return f"**{c['what']}**\n\n" + table(header, rows) + "\n" + noise(fig, case)
 
 
 def verdict(met):
@@ -150,7 +167,19 @@ def goals(fig):
     for f in (small, big):
         rows.append([f"draw_ex at N = 1, {f}, 32-bit, against clearing and copying the frame",
                      "at most 1.0", f"{frames[f]:.3f}", verdict(frames[f] <= 1.0)])
+    dialog = [r("gui_buttons", f, b, "vantrel", "d_button_proc") for f, b in fig.rows("gui_buttons")]
+    scaled = [r("scaled", f, b, "vantrel", "literal") for f, b in fig.rows("scaled")]
+    band = [r(case, f, v, "literal_again", "literal") for case in ("gui_buttons", "scaled")
+            for f, v in fig.rows(case)]
     rows += [
+        ["draw_ex of 16 outline and label buttons reaching every row, against a double-buffered "
+         "d_button_proc dialog, every depth and frame", "below 1.00",
+         f"{min(dialog):.2f} to {max(dialog):.2f}", verdict(max(dialog) < 1.0)],
+        ["draw_ex_scaled, 160x120 shown x4, against stretch_blit and the pointer by hand, "
+         "every depth", "at most 1.00", f"{min(scaled):.2f} to {max(scaled):.2f}",
+         verdict(max(scaled) <= 1.0)],
+        ["noise band of those rows: the literal calls against themselves", "",
+         f"{min(band):.2f} to {max(band):.2f}", ""],
         ["draw_ex onto a window against the literal calls, every depth, scene and frame, "
          "the pointer at rest or moving", "at most 1.00", f"worst {max(window):.2f}",
          verdict(max(window) <= 1.0)],
@@ -203,7 +232,8 @@ def window(fig, case):
                      time(fig.get(case, frame, value, "literal")),
                      f"{fig.ratio(case, frame, value, 'vantrel', 'literal'):.2f}"])
     return f"**{fig.cases[case]['what']}**\n\n" + table(
-        ["frame", "scene", "rows with buttons", "vantrel", "literal", "vantrel / literal"], rows)
+        ["frame", "scene", "rows with buttons", "vantrel", "literal", "vantrel / literal"],
+        rows) + "\n" + noise(fig, case)
 
 
 def limits(fig):
@@ -328,7 +358,7 @@ def report(fig, context, findings, counts, load):
         comparison(fig, "draw_depth", ["vantrel", "literal"], "literal"),
         comparison(fig, "draw_ex", ["vantrel", "literal", LIMIT], LIMIT),
         f"**{fig.cases['frame']['what']}**, N = 1; in brackets the ratio to clear_copy:\n\n"
-        + limits(fig),
+        + limits(fig) + "\n" + noise(fig, "frame"),
         "## Presenting onto a window\n",
         "`draw_ex` presenting onto the window itself, as hosts do: `screen` is the X11 window "
         "of `GFX_AUTODETECT_WINDOWED` on a virtual X server with a 24-bit visual, the literal "
@@ -348,10 +378,26 @@ def report(fig, context, findings, counts, load):
         comparison(fig, "gui_frame", ["vantrel", "d_icon_proc", "sprite_proc"], "sprite_proc"),
         comparison(fig, "gui_hit", ["vantrel", "literal", "allegro"], "allegro"),
         comparison(fig, "gui_update", ["vantrel", "update_dialog"], "update_dialog"),
+        "Sixteen outline faces with labels, stacked so that their sides reach every row, "
+        "presented onto the window with the pointer resting over no button, against the same "
+        "rectangles and labels as `d_button_proc` objects in a `DIALOG`, double-buffered as a "
+        "host of Allegro's GUI does it: `update_dialog` into the back buffer every frame, then "
+        "the buffer shown with the pointer. `blit` is the bare transfer of the buffer to the "
+        "window; `literal_again` is the literal calls timed once more, so that its ratio to "
+        "`literal` is the noise band of the row.\n",
+        comparison(fig, "gui_buttons", ["vantrel", "literal", "literal_again", "blit",
+                                        "d_button_proc"], "d_button_proc"),
+        comparison(fig, "gui_buttons_idle", ["vantrel", "update_dialog"], "update_dialog"),
+        "## A frame shown magnified\n",
+        "A 160x120 frame of 16 buttons, shown four times as large in the 640x480 window with "
+        "`setFrameOnScreen(0, 0, 4)`: `draw_ex_scaled` against `clear_bitmap`, the buttons, "
+        "`stretch_blit` and the pointer sprite drawn at the window's resolution, written by "
+        "hand; `literal_again` is the same calls once more, the row's noise band.\n",
+        comparison(fig, "scaled", ["vantrel", "literal", "literal_again"], "literal"),
         "## Scale\n",
         "Nanoseconds per button (640x480):\n\n" + scale,
         "![Cost per button against N](performance.svg)\n",
-        "removeButton, every button matching:\n\n" + removal,
+        "removeButton, every button matching:\n\n" + removal + "\n" + noise(fig, "remove"),
         f"addButton: {time(g('add', '0x0', 1000, 'vantrel'))} per call (batches of 1 000 into "
         "a fresh list, its growth included).\n",
         "## Memory\n", memory(fig),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
 #include <vantrel/ClickKind.h>
+#include <vantrel/FrameOnScreen.h>
 #include <vantrel/SaturatingSum.h>
 #include <vantrel/image/Load.h>
 #include <vantrel/present/Sprite.h>
@@ -171,7 +172,7 @@ Button& Button::operator=(Button&& other) noexcept {
 }
 
 void Button::draw(BITMAP* dest) const {
-    if (!visible) {
+    if (!visible || dest == nullptr) {
         return;
     }
     // Elements with no pixel on the target are skipped: Allegro's own clipping overflows for
@@ -205,8 +206,9 @@ void Button::draw(BITMAP* dest) const {
 
 int Button::checkClick() const {
     const int buttons = mouse_b;
-    const int x = mouse_x;
-    const int y = mouse_y;
+    const FramePoint p = getPointerInFrame();
+    const int x = p.x;
+    const int y = p.y;
     return visible && enabled && (buttons & 7) != 0 && inside(*this, x, y) ? 1 : 0;
 }
 
@@ -215,7 +217,8 @@ int Button::getClick() const {
     if (kind == 0) {
         return 0;
     }
-    return hitTest(mouse_x, mouse_y) ? kind : 0;
+    const FramePoint p = getPointerInFrame();
+    return hitTest(p.x, p.y) ? kind : 0;
 }
 
 bool Button::hitTest(int px, int py) const {

@@ -136,7 +136,8 @@ public:
 
     /// Draws the button onto `dest`: the face, then the outline if showBorder, then the label if
     /// showText. A hidden button draws nothing; a disabled one is drawn like an enabled one. A
-    /// face, outline or label with no pixel inside dest's clipping rectangle is not drawn.
+    /// face, outline or label with no pixel inside dest's clipping rectangle is not drawn. A null
+    /// `dest` draws nothing.
     void draw(BITMAP* dest) const;
 
     /// 1 while the button is visible and enabled and the left, right or middle mouse button is

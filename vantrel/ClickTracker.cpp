@@ -3,6 +3,7 @@
 
 #include <vantrel/ClickKind.h>
 #include <vantrel/ClickTracker.h>
+#include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
 
 #include "focus/Repeat.h"
@@ -36,8 +37,9 @@ int withFramesLeft(int word, int frames) {
 
 ClickResult ClickTracker::update(const GuiManager& gui) {
     const int kind = detail::clickKind(mouse_b);
-    const int x = mouse_x;
-    const int y = mouse_y;
+    const FramePoint p = getPointerInFrame();
+    const int x = p.x;
+    const int y = p.y;
     const ClickResult none{-1, 0};
 
     if (kind != 0) {
@@ -91,8 +93,9 @@ ClickResult ClickTracker::update(const GuiManager& gui, const ItemOptions& items
 
 const Button* ClickTracker::pressed(const GuiManager& gui) const {
     const int kind = detail::clickKind(mouse_b);
-    const int x = mouse_x;
-    const int y = mouse_y;
+    const FramePoint p = getPointerInFrame();
+    const int x = p.x;
+    const int y = p.y;
     if (kind == 0 || armed_ == nullptr) {
         return nullptr;
     }

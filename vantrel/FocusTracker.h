@@ -203,8 +203,9 @@ private:
 
 /// Draws the focus ring: a one-pixel rectangle two pixels outside the button's box, from
 /// (x - 2, y - 2) to (x2 + 2, y2 + 2), in `color`, clipped to dest's clipping rectangle (to the
-/// bitmap when clipping is off) as Allegro's rect() clips. Nothing is drawn for a hidden button.
-/// draw(), draw_ex() and drawButtons() never draw it: the host calls it for the focused button.
+/// bitmap when clipping is off) as Allegro's rect() clips. Nothing is drawn for a hidden button,
+/// or onto a null `dest`. draw(), draw_ex() and drawButtons() never draw it: the host calls it for
+/// the focused button.
 VANTREL_API void drawFocus(BITMAP* dest, const Button& button, int color);
 
 }  // namespace vantrel

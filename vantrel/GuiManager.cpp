@@ -4,6 +4,7 @@
 #include <allegro.h>
 
 #include <vantrel/ClickKind.h>
+#include <vantrel/FrameOnScreen.h>
 #include <vantrel/GuiManager.h>
 #include <vantrel/present/Frame.h>
 
@@ -50,12 +51,18 @@ void GuiManager::drawButtons() const {
 }
 
 void GuiManager::draw() {
-    drawButtons();
-    show_mouse(target);
+    if (target == nullptr) {
+        return;
+    }
+    detail::drawShown(target, buttons);
 }
 
 void GuiManager::draw_ex() {
     detail::drawFrame(target, buttons);
+}
+
+void GuiManager::draw_ex_scaled() {
+    detail::drawScaledFrame(target, buttons);
 }
 
 // The mouse buttons give every button the same kind, so the last button under the pointer is the
@@ -66,7 +73,8 @@ ClickResult GuiManager::checkButtons() const {
     if (kind == 0) {
         return ClickResult{-1, 0};
     }
-    const Button* pressed = getButtonAt(mouse_x, mouse_y);
+    const FramePoint p = getPointerInFrame();
+    const Button* pressed = getButtonAt(p.x, p.y);
     if (pressed == nullptr) {
         return ClickResult{-1, 0};
     }

@@ -33,7 +33,10 @@ struct ClickResult {
 ///
 /// Ownership: the manager owns the buttons in its list. Removing a button destroys it, and the
 /// manager's end destroys the rest, with any images they loaded from files. The target bitmap
-/// stays the host's and must outlive every draw() and draw_ex() call.
+/// stays the host's and must outlive every draw() and draw_ex() call. With a null target, or
+/// with no `screen` for draw_ex() (no graphics mode yet, or after GFX_TEXT), drawing does nothing.
+/// The global `font` is read only for a visible button that shows a label, so a host that draws
+/// no text may leave it null.
 ///
 /// The press table under Button says what checkButtons() answers frame by frame.
 ///
@@ -83,7 +86,10 @@ public:
     /// no copy to the screen. For hosts that compose and present their own frame.
     void drawButtons() const;
     /// Draws every button onto `target`, over what it already holds, and shows Allegro's mouse
-    /// pointer on `target`, where it stays shown.
+    /// pointer on `target`, where it stays shown. With the mouse installed, a memory target is
+    /// given, from the first call on, a copy of Allegro's table of drawing functions whose
+    /// acquire_bitmap() also keeps the pointer from being redrawn while the buttons are drawn; the
+    /// pixels are Allegro's own.
     void draw();
     /// Uses `target` as a back buffer: clears it to colour 0, draws every button, shows the mouse
     /// pointer on it, puts it onto `screen` at (0, 0) with the pixels of draw_sprite() (so in
@@ -92,6 +98,14 @@ public:
     /// and depth from call to call, made again when the screen changes and freed by
     /// allegro_exit().
     void draw_ex();
+    /// draw_ex() for a host that shows a small frame magnified (see setFrameOnScreen()): clears
+    /// `target` to colour 0, draws every button, puts it onto `screen` stretched by the frame's
+    /// scale with its top-left corner at the frame's place, with the pixels of stretch_blit(),
+    /// and, with the mouse installed, draws Allegro's pointer over it at the screen's own
+    /// resolution: draw_sprite(screen, mouse_sprite, mouse_x - mouse_x_focus, mouse_y -
+    /// mouse_y_focus). Nothing is left shown: the next frame covers the pointer, so the host does
+    /// not show Allegro's pointer on the screen itself.
+    void draw_ex_scaled();
 
     /// The last button in list order that the mouse presses now (see Button::getClick()), or
     /// {-1, 0} when none is. Hidden and disabled buttons are never pressed.

@@ -16,7 +16,9 @@
  * until that button is removed or its manager destroyed.
  * - NULL: passing NULL for a handle, or for a text or file name, does nothing; a function that
  *   answers then returns 0, -1 for an identifier, a colour or a result code, or NULL, and sets
- *   what it writes through its pointers to 0. Output pointers may be NULL.
+ *   what it writes through its pointers to 0. Output pointers may be NULL. A drawing function
+ *   whose bitmap is NULL (the manager's target, `dest`) draws nothing, and vantrel_draw_ex()
+ *   draws nothing while Allegro has no `screen`.
  * - Destroyed handles: as with free(), a handle must not be used again once it is destroyed
  *   (nor a button handle once its button is removed or its manager destroyed): destroying it a
  *   second time, or passing it to any other function, is undefined behaviour. Only NULL is
@@ -128,6 +130,17 @@ VANTREL_API void vantrel_draw(VANTREL_GUI* gui);
 /** Clears the target, draws every button, presents it on the screen at (0, 0) with the mouse
  *  pointer, and hides the pointer again (GuiManager::draw_ex). */
 VANTREL_API void vantrel_draw_ex(VANTREL_GUI* gui);
+/** Clears the target, draws every button, and puts it onto the screen stretched at the frame's
+ *  place and scale, with the mouse pointer drawn over it at the screen's resolution
+ *  (GuiManager::draw_ex_scaled). */
+VANTREL_API void vantrel_draw_ex_scaled(VANTREL_GUI* gui);
+/** Says where the frame the buttons are drawn in is shown on the screen: its top-left corner at
+ *  (left, top), each of its pixels `scale` by `scale` pixels there; hit tests read the pointer
+ *  mapped into the frame from then on (vantrel::setFrameOnScreen). */
+VANTREL_API void vantrel_set_frame_on_screen(int left, int top, int scale);
+/** The mouse pointer in the frame's pixels, written through the pointers that are not NULL
+ *  (vantrel::getPointerInFrame). */
+VANTREL_API void vantrel_get_pointer_in_frame(int* x, int* y);
 /** Draws every button onto the target, and nothing else (GuiManager::drawButtons). */
 VANTREL_API void vantrel_draw_buttons(const VANTREL_GUI* gui);
 /** The identifier of the last button in list order that the mouse presses now, or -1

@@ -4,12 +4,16 @@
 // start from the same picture on the screen, and the screens they leave must match pixel for
 // pixel, at every depth and however the frame and the screen are laid out.
 //
+// draw() onto a buffer, frame after frame with the pointer shown there, against the literal calls
+// the same way.
+//
 // With `moving library|plain FRAMES`, the pointer is moved by someone else meanwhile (the
 // caller runs xdotool), and each frame, by draw_ex or by the plain calls, is checked to be one
 // that the plain calls give with the pointer wholly at one place: the frame without the pointer,
-// with Allegro's pointer sprite drawn into it once. It prints how many were not.
+// with Allegro's pointer sprite drawn into it once. It prints how many were not. With `moving
+// draw FRAMES`, draw() is called frame after frame meanwhile, for ThreadSanitizer to watch.
 //
-// Usage: vantrel_present_window [moving library|plain FRAMES]
+// Usage: vantrel_present_window [moving library|plain|draw FRAMES]
 //        (under an X server with xdotool; exits 1 on a difference, or a torn draw_ex frame)
 
 #include <vantrel/GuiManager.h>
@@ -142,6 +146,73 @@ int compare(const Layout& l, BITMAP* face) {
     return n;
 }
 
+// The buttons of the draw() comparison, and the same drawing as the literal Allegro calls.
+void addDrawButtons(vantrel::GuiManager& gui, BITMAP* face) {
+    gui.addButton(1, 20, 20, face);
+    gui.addButton(2, 120, 30, 60, 20, nullptr);
+    gui.buttons.back()->text = "OK";
+    gui.buttons.back()->showText = true;
+    gui.addButton(3, 40, 170, face);
+    gui.buttons.back()->showBorder = true;
+}
+
+void drawLiterally(BITMAP* target, BITMAP* face) {
+    const int white = makecol(255, 255, 255);
+    draw_sprite(target, face, 20, 20);
+    rect(target, 120, 30, 180, 50, white);
+    textout_centre_ex(target, font, "OK", 150, 40, white, -1);
+    draw_sprite(target, face, 40, 170);
+    rect(target, 40, 170, 80, 200, white);
+    show_mouse(target);
+}
+
+// draw() frame after frame onto a buffer that the host paints between frames, the pointer resting
+// over a face, against the literal calls: the buffers end with the same pixels, pointer and all,
+// what the pointer's hiding and showing again puts back under it included.
+int compareDraw(BITMAP* face) {
+    position_mouse(30, 30);
+    rest(50);
+    BITMAP* pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        BITMAP* buffer = create_bitmap(kWidth, kHeight);
+        vantrel::GuiManager gui(buffer);
+        addDrawButtons(gui, face);
+        for (int frame = 0; frame < 4; ++frame) {
+            rectfill(buffer, 0, 0, kWidth - 1, kHeight - 1, makecol(frame * 60, 90, 200));
+            if (i == 0) {
+                gui.draw();
+            } else {
+                drawLiterally(buffer, face);
+            }
+            rest(30);
+        }
+        pictures[i] = create_bitmap(kWidth, kHeight);
+        blit(buffer, pictures[i], 0, 0, 0, 0, kWidth, kHeight);
+        show_mouse(nullptr);
+        gui.buttons.clear();
+        destroy_bitmap(buffer);
+    }
+    const int n = differences(pictures[0], pictures[1]);
+    destroy_bitmap(pictures[0]);
+    destroy_bitmap(pictures[1]);
+    return n;
+}
+
+// FRAMES calls of draw() onto a buffer while the pointer moves, the host painting it between
+// frames: under ThreadSanitizer, the faces the library copies must not race with the pointer.
+void drawMoving(int frames, BITMAP* face) {
+    BITMAP* buffer = create_bitmap(kWidth, kHeight);
+    vantrel::GuiManager gui(buffer);
+    addDrawButtons(gui, face);
+    for (int i = 0; i < frames; ++i) {
+        gui.draw();
+        rest(1);
+    }
+    show_mouse(nullptr);
+    gui.buttons.clear();
+    destroy_bitmap(buffer);
+}
+
 // Whether `shown` equals `background` with the pointer sprite drawn at (x, y) within the box
 // from (left, top) to (right, bottom), both corners included, where the two differ.
 bool pointerAt(BITMAP* shown, BITMAP* background, int x, int y, int left, int top, int right,
@@ -246,13 +317,20 @@ BITMAP* makeFace() {
     return face;
 }
 
-int moving(bool library, int frames) {
+int moving(const std::string& mode, int frames) {
+    const bool library = mode == "library";
     int failed = 0;
     for (int depth : {8, 32}) {
         if (!startWindow(depth)) {
             return 1;
         }
         BITMAP* face = makeFace();
+        if (mode == "draw") {
+            drawMoving(frames, face);
+            std::printf("%d-bit, draw, pointer moving: %d frames\n", depth, frames);
+            destroy_bitmap(face);
+            continue;
+        }
         int moves = 0;
         const int torn = tornFrames(library, frames, face, moves);
         std::printf("%d-bit, %s, pointer moving: %d of %d frames torn, pointer moved in %d\n",
@@ -272,7 +350,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc == 4 && std::string(argv[1]) == "moving") {
-        return moving(std::string(argv[2]) == "library", std::atoi(argv[3]));
+        return moving(argv[2], std::atoi(argv[3]));
     }
     const Layout layouts[] = {
         {"buffer of the screen's size", kWidth, kHeight, false, false, false, false, false, false},
@@ -295,6 +373,10 @@ int main(int argc, char** argv) {
             std::printf("%d-bit, %s: %d pixels differ\n", depth, l.what, n);
             failed += n != 0;
         }
+        const int drawn = compareDraw(face);
+        std::printf("%d-bit, draw() frame after frame, the pointer shown: %d pixels differ\n",
+                    depth, drawn);
+        failed += drawn != 0;
         destroy_bitmap(face);
     }
     return failed == 0 ? 0 : 1;

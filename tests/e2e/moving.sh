@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: Zlib
 # draw_ex in a real window while the real pointer moves every few milliseconds: every frame it
 # presents holds the pointer wholly at one place. The plain calls are run the same way, for
-# comparison; their torn frames are counted, not failed. Under ThreadSanitizer (tests/tsan) a
-# report ends the program with status 66.
+# comparison; their torn frames are counted, not failed; and draw() frame after frame onto a
+# buffer the pointer stays shown on. Under ThreadSanitizer (tests/tsan) a report ends the program
+# with status 66.
 # Usage: moving.sh PROGRAM SCRATCH-FOLDER [FRAMES]
 set -euo pipefail
 program=$1
@@ -26,6 +27,6 @@ done
     done
 ) &
 pids+=("$!")
-for mode in library plain; do
+for mode in library plain draw; do
     "$program" moving "$mode" "$frames" || die "$mode: status $?"
 done

@@ -2,6 +2,8 @@
 // The manager's functions of the C interface.
 #include "Handles.h"
 
+#include <vantrel/FrameOnScreen.h>
+
 #include <new>
 #include <string>
 
@@ -112,6 +114,26 @@ void vantrel_draw(VANTREL_GUI* gui) {
 void vantrel_draw_ex(VANTREL_GUI* gui) {
     if (gui != nullptr) {
         cxx(gui)->draw_ex();
+    }
+}
+
+void vantrel_draw_ex_scaled(VANTREL_GUI* gui) {
+    if (gui != nullptr) {
+        cxx(gui)->draw_ex_scaled();
+    }
+}
+
+void vantrel_set_frame_on_screen(int left, int top, int scale) {
+    setFrameOnScreen(left, top, scale);
+}
+
+void vantrel_get_pointer_in_frame(int* x, int* y) {
+    const FramePoint p = getPointerInFrame();
+    if (x != nullptr) {
+        *x = p.x;
+    }
+    if (y != nullptr) {
+        *y = p.y;
     }
 }
 

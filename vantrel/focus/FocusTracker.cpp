@@ -2,6 +2,7 @@
 #include <allegro.h>
 
 #include <vantrel/FocusTracker.h>
+#include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 
@@ -205,8 +206,9 @@ struct FocusSteps {
     // The pointer: while an activation by keys is held, it moves neither the focus nor what is
     // pressed, so the release activates the button it went down on.
     static void follow(FocusTracker& t, const GuiManager& gui) {
-        const int x = mouse_x;
-        const int y = mouse_y;
+        const FramePoint p = getPointerInFrame();
+        const int x = p.x;
+        const int y = p.y;
         const bool moved = t.pointerSeen_ && (x != t.pointerX_ || y != t.pointerY_);
         t.pointerSeen_ = true;
         t.pointerX_ = x;
@@ -357,7 +359,8 @@ const Button* FocusTracker::hovered(const GuiManager& gui) const {
     if ((held_ & detail::kPointerLive) == 0 || armed_ != nullptr) {
         return nullptr;
     }
-    return gui.getButtonAt(mouse_x, mouse_y);
+    const FramePoint p = getPointerInFrame();
+    return gui.getButtonAt(p.x, p.y);
 }
 
 const Button* FocusTracker::pressed(const GuiManager& gui) const {

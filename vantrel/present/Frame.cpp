@@ -2,8 +2,11 @@
 #include <vantrel/present/Frame.h>
 
 #include <vantrel/DrawnRows.h>
+#include <vantrel/input/Frame.h>
+#include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
+#include <vantrel/present/Stretch.h>
 
 #include <allegro.h>
 #include <allegro/internal/aintern.h>
@@ -46,14 +49,12 @@ bool labelled(const Button& b) {
     return b.visible && b.showText && !b.text.empty();
 }
 
-// Whether a visible label is drawn in a font whose rows the watch may not see.
+// Whether a visible label is drawn in a font whose rows the watch may not see. The font is looked
+// at only once a label is found: a host that draws no text may leave `font` null.
 bool labelsOutOfSight(const std::vector<std::unique_ptr<Button>>& buttons) {
-    if (fontDrawsThroughBitmap()) {
-        return false;
-    }
     for (const auto& p : buttons) {
         if (labelled(*p)) {
-            return true;
+            return !fontDrawsThroughBitmap();
         }
     }
     return false;
@@ -69,7 +70,6 @@ bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BI
     if (mask == 0 || !clipsNothing(target)) {
         return false;
     }
-    const bool ownRender = !fontDrawsThroughBitmap();
     for (const auto& p : buttons) {
         const Button& b = *p;
         if (!b.visible) {
@@ -79,7 +79,8 @@ bool composedWithoutMask(const std::vector<std::unique_ptr<Button>>& buttons, BI
         if (outlined && pixelOf(b.borderColor, target) == mask) {
             return false;
         }
-        if (labelled(b) && (ownRender || b.textColor < 0 || pixelOf(b.textColor, target) == mask)) {
+        if (labelled(b) && (b.textColor < 0 || pixelOf(b.textColor, target) == mask ||
+                            !fontDrawsThroughBitmap())) {
             return false;
         }
     }
@@ -103,8 +104,11 @@ void plainFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butt
 // frame presented is one the pointer was wholly drawn in. A pointer already shown on the buffer
 // (a host that called draw() onto it) is being redrawn while the buffer is cleared and composed;
 // that frame, and any buffer that is not a memory bitmap or is the screen, takes the calls as they
-// are.
+// are. Without a buffer or a screen there is nothing to draw on.
 void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    if (target == nullptr || screen == nullptr) {
+        return;
+    }
     const bool pointerOnTarget = _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, target);
     if (!is_memory_bitmap(target) || is_same_bitmap(target, screen) || pointerOnTarget) {
         plainFrame(target, buttons);
@@ -130,6 +134,39 @@ void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butto
     present(target, composedWithoutMask(buttons, target), rowsKnown ? &drawn : nullptr);
     release_bitmap(target);
     show_mouse(nullptr);
+}
+
+// The frame is stretched onto the screen as it is, and the pointer drawn over it after, at the
+// screen's resolution, where the pointer's position says.
+void drawScaledFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    if (target == nullptr || screen == nullptr) {
+        return;
+    }
+    clearFrame(target);
+    drawButtons(target, buttons);
+    const FrameOnScreen f = frameOnScreen();
+    stretchOntoScreen(target, f.left, f.top, f.scale);
+    if (mouse_driver != nullptr && mouse_sprite != nullptr) {
+        const int x = mouse_x;
+        const int y = mouse_y;
+        draw_sprite(screen, mouse_sprite, x - mouse_x_focus, y - mouse_y_focus);
+    }
+}
+
+// The pointer stays shown on the target from one call to the next, where Allegro's mouse timer
+// redraws it from its own thread. The target is given the pointer lock before the pointer is first
+// shown there; from then on the buttons are drawn with the lock held, so that the timer leaves
+// the pointer as it is meanwhile and faces are copied by the library's own loop, as on a bitmap
+// without the pointer. Without a mouse driver there is no pointer, and the target keeps its table.
+void drawShown(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    {
+        const PointerHold hold(target);
+        drawButtons(target, buttons);
+    }
+    if (mouse_driver != nullptr) {
+        lockPointerOut(target);
+    }
+    show_mouse(target);
 }
 
 }  // namespace detail

@@ -18,6 +18,14 @@ namespace detail {
 // again; the frame on the screen is the one those calls, made one after the other, give.
 void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons);
 
+// GuiManager::draw_ex_scaled(): clears `target`, draws the buttons onto it in order, stretches it
+// onto the screen at the frame's place and scale, and draws the pointer over it there.
+void drawScaledFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons);
+
+// GuiManager::draw(): draws the buttons onto `target` in order and shows the mouse pointer on it,
+// as those calls, one after the other, do.
+void drawShown(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons);
+
 }  // namespace detail
 }  // namespace vantrel
 

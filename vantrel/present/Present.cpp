@@ -11,10 +11,6 @@
 namespace vantrel {
 namespace detail {
 
-namespace {
-
-// Whether the screen is an X11 window's (or full-screen X11) bitmap, the one kind of video screen
-// whose runs of rows are measured to go over faster than one draw_sprite.
 bool isX11Screen() {
 #ifdef GFX_XWINDOWS
     return gfx_driver != nullptr && is_video_bitmap(screen) &&
@@ -23,6 +19,8 @@ bool isX11Screen() {
     return false;
 #endif
 }
+
+namespace {
 
 // Colour 0 over rows top to bottom - 1 of the screen, from x = 0 to width - 1 as far as the
 // screen's clipping rectangle allows, as blitting rows of colour 0 there would give.

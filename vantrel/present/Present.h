@@ -20,6 +20,10 @@ namespace detail {
 // either. Every other screen takes the one draw_sprite.
 void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn);
 
+// Whether the screen is an X11 window's (or full-screen X11) bitmap, the one kind of video screen
+// onto which rows composed in memory are measured to go over faster than Allegro's own loops.
+bool isX11Screen();
+
 }  // namespace detail
 }  // namespace vantrel
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/DrawnRows.h>
 #include <vantrel/present/MaskedCopy.h>
+#include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Sprite.h>
 
 #include <allegro/internal/aintern.h>
@@ -54,16 +55,19 @@ void copyRows(BITMAP* dest, BITMAP* sprite, const Span& s) {
 }
 
 // Whether dest draws with Allegro's own functions for memory bitmaps of its depth, the table
-// that the copy here stands in for; the row watch's table counts as its original.
+// that the copy here stands in for; the row watch's table, and the pointer lock's, count as their
+// original.
 bool drawsPlainly(BITMAP* dest, int depth) {
-    return DrawnRows::ownTable(dest) == _get_vtable(depth);
+    return plainTable(DrawnRows::ownTable(dest), depth) != nullptr;
 }
 
 // Whether Allegro's mouse timer may be redrawing its pointer in dest from its own thread (a host
 // that keeps the pointer shown there with draw()): then dest is written only by Allegro, as the
 // plain call would, and the library reads and writes none of its pixels alongside that thread.
+// Holding dest's pointer lock keeps the timer out.
 bool pointerShownOn(BITMAP* dest) {
-    return _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, dest);
+    return _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, dest) &&
+           !(_mouse_screen == dest && PointerHold::heldOn(dest));
 }
 
 }  // namespace
