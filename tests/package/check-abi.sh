@@ -3,10 +3,10 @@
 # The built shared library has the binary interface recorded for this major version: abidiff
 # reports no change to a type or function that the library defines, except added functions and
 # variables. Changes that abidiff calls harmless count too: a data member put into a class's
-# padding keeps its size but changes the layout that hosts compiled in. Types the library does not
-# define (Allegro's, the C++ library's) are left out (abi/ignored.suppr). A library linked to
-# another Allegro than the record's cannot be judged: the check says so and exits with 77, which
-# CTest counts as skipped.
+# padding keeps its size but changes the layout that hosts compiled in. Types no public header
+# defines (Allegro's, the C++ library's, the library's private ones) are left out
+# (abi/ignored.suppr). A library linked to another Allegro than the record's cannot be judged: the
+# check says so and exits with 77, which CTest counts as skipped.
 # Usage: check-abi.sh LIBRARY RECORDED-ABI          compare
 #        check-abi.sh --record LIBRARY RECORDED-ABI record anew (with a new major version, or to
 #                                                  take in what a minor version added)
