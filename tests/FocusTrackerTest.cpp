@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/Changes.h"
+#include "support/Controls.h"
 #include "support/Fixtures.h"
 
 using namespace testing_support;
@@ -20,20 +21,6 @@ static_assert(std::is_trivially_copyable<FocusTracker>::value, "copied as a plai
 static_assert(!std::is_polymorphic<FocusTracker>::value, "no virtual operations");
 
 namespace {
-
-// The controls held for a frame, by initials: u d l r n p (next, previous), a (activate); '.'
-// for none.
-NavInput controls(const std::string& held) {
-    NavInput in{};
-    in.up = held.find('u') != std::string::npos;
-    in.down = held.find('d') != std::string::npos;
-    in.left = held.find('l') != std::string::npos;
-    in.right = held.find('r') != std::string::npos;
-    in.next = held.find('n') != std::string::npos;
-    in.previous = held.find('p') != std::string::npos;
-    in.activate = held.find('a') != std::string::npos;
-    return in;
-}
 
 struct Place {
     int id, x, y, w, h;

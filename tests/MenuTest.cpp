@@ -13,24 +13,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/Controls.h"
 #include "support/Fixtures.h"
 #include "support/Keyboard.h"
 
 using namespace testing_support;
 
 namespace {
-
-NavInput controls(const std::string& held) {
-    NavInput in{};
-    in.up = held.find('u') != std::string::npos;
-    in.down = held.find('d') != std::string::npos;
-    in.left = held.find('l') != std::string::npos;
-    in.right = held.find('r') != std::string::npos;
-    in.next = held.find('n') != std::string::npos;
-    in.previous = held.find('p') != std::string::npos;
-    in.activate = held.find('a') != std::string::npos;
-    return in;
-}
 
 int idOf(const Button* b) {
     return b != nullptr ? b->id : -1;

@@ -109,6 +109,14 @@ static int real_open(const char* name, const char* path, int flags, mode_t mode)
     return next(path, flags, mode);
 }
 
+/* The pad for its path, every other file as the C library opens it. */
+static int open_as(const char* name, const char* path, int flags, mode_t mode) {
+    if (strcmp(path, "/dev/input/js0") == 0 && program_end < 0) {
+        return open_pad(flags);
+    }
+    return real_open(name, path, flags, mode);
+}
+
 int open(const char* path, int flags, ...) {
     mode_t mode = 0;
     if ((flags & O_CREAT) != 0) {
@@ -117,10 +125,7 @@ int open(const char* path, int flags, ...) {
         mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
-    if (strcmp(path, "/dev/input/js0") == 0 && program_end < 0) {
-        return open_pad(flags);
-    }
-    return real_open("open", path, flags, mode);
+    return open_as("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -131,10 +136,7 @@ int open64(const char* path, int flags, ...) {
         mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
-    if (strcmp(path, "/dev/input/js0") == 0 && program_end < 0) {
-        return open_pad(flags);
-    }
-    return real_open("open64", path, flags, mode);
+    return open_as("open64", path, flags, mode);
 }
 
 static int answer_ioctl(unsigned long request, void* arg) {
