@@ -4,7 +4,9 @@
 # written out literally, and checks their ratios: an idle poll of 4 096 buttons at most 0.01 of
 # the literal one, a poll with one button held at most 0.6 of it from 16 buttons on, and draw at
 # most 0.6 of the same Allegro calls written by hand at 32 bits, and at most 1.00 of them at 8
-# and 16 bits. Instruction counts repeat exactly, unlike times.
+# and 16 bits; with the pointer shown on the target, at most 0.75 at 32 bits (0.56 against
+# Debian 12's Allegro, 0.63 against Debian 13's, where the literal calls take fewer; falling back
+# to draw_sprite costs 1.02). Instruction counts repeat exactly, unlike times.
 # Usage: instructions.sh PROGRAM SCRATCH-DIR
 set -euo pipefail
 program=$1
@@ -50,6 +52,6 @@ for bits in 8 16; do
     check draw 256 1.00 "$bits"
 done
 for n in 16 256 4096; do
-    check shown "$n" 0.6
+    check shown "$n" 0.75
 done
 exit "$failed"
