@@ -13,18 +13,19 @@ mkdir -p "$scratch"
 
 # NAME|FILE|SED-EXPRESSION...: the change each case makes, in the copy's FILE.
 cases=(
-    "a data member in a class's padding|vantrel/Button.h|s/^    bool visible;$/&\n    bool shown;/"
-    "a data member that grows a class|vantrel/Button.h|s/^    std::shared_ptr<BITMAP> loadedImage_;$/&\n    int extra_;/"
-    "a member function's return type|vantrel/Button.h|s/^    int getId() const;$/    long getId() const;/"
+    "a data member in a class's padding|include/vantrel/Button.h|s/^    bool visible;$/&\n    bool shown;/"
+    "a data member that grows a class|include/vantrel/Button.h|s/^    std::shared_ptr<BITMAP> loadedImage_;$/&\n    int extra_;/"
+    "a member function's return type|include/vantrel/Button.h|s/^    int getId() const;$/    long getId() const;/"
     "the same, in its definition|vantrel/Button.cpp|s/^int Button::getId() const {$/long Button::getId() const {/"
-    "a C function's parameter|vantrel/vantrel.h|s/^\(VANTREL_API int vantrel_set_button_text(.*\)int color);$/\1long color);/"
+    "a C function's parameter|include/vantrel/vantrel.h|s/^\(VANTREL_API int vantrel_set_button_text(.*\)int color);$/\1long color);/"
     "the same, in its definition|vantrel/c/Button.cpp|s/^\(int vantrel_set_button_text(.*\)int color) {$/\1long color) {/"
 )
 
 # Copies the library's part of the tree to DIR.
 copy_tree() {
     mkdir -p "$1"
-    cp -r "$source/CMakeLists.txt" "$source/cmake" "$source/vantrel" "$source/LICENSE" "$1"
+    cp -r "$source/CMakeLists.txt" "$source/cmake" "$source/include" "$source/vantrel" "$source/LICENSE" \
+        "$1"
 }
 
 # Applies the change of case I (and of the case after it, when that one is named "the same").

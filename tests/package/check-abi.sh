@@ -19,7 +19,7 @@ fi
 lib=$1
 recorded=$2
 source=$(cd "$(dirname "$0")/../.." && pwd)
-headers="$source/vantrel"
+headers="$source/include/vantrel"
 
 if $record; then
     # The record names source files relative to the tree, not where this tree happens to be.
