@@ -16,7 +16,7 @@ cases=(
     "a data member in a class's padding|include/vantrel/Button.h|s/^    bool visible;$/&\n    bool shown;/"
     "a data member that grows a class|include/vantrel/Button.h|s/^    std::shared_ptr<BITMAP> loadedImage_;$/&\n    int extra_;/"
     "a member function's return type|include/vantrel/Button.h|s/^    int getId() const;$/    long getId() const;/"
-    "the same, in its definition|vantrel/Button.cpp|s/^int Button::getId() const {$/long Button::getId() const {/"
+    "the same, in its definition|vantrel/buttons/Button.cpp|s/^int Button::getId() const {$/long Button::getId() const {/"
     "a C function's parameter|include/vantrel/vantrel.h|s/^\(VANTREL_API int vantrel_set_button_text(.*\)int color);$/\1long color);/"
     "the same, in its definition|vantrel/c/Button.cpp|s/^\(int vantrel_set_button_text(.*\)int color) {$/\1long color) {/"
 )

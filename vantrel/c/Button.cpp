@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
 // The button's functions of the C interface.
-#include <vantrel/SaturatingSum.h>
+#include <vantrel/buttons/SaturatingSum.h>
 
 #include "Handles.h"
 

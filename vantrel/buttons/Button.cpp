@@ -2,7 +2,7 @@
 #include <vantrel/Button.h>
 #include <vantrel/ClickKind.h>
 #include <vantrel/FrameOnScreen.h>
-#include <vantrel/SaturatingSum.h>
+#include <vantrel/buttons/SaturatingSum.h>
 #include <vantrel/image/Load.h>
 #include <vantrel/present/Sprite.h>
 

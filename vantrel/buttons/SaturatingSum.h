@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // Internal to the library: not installed.
-#ifndef VANTREL_SATURATINGSUM_H
-#define VANTREL_SATURATINGSUM_H
+#ifndef VANTREL_BUTTONS_SATURATINGSUM_H
+#define VANTREL_BUTTONS_SATURATINGSUM_H
 
 #include <climits>
 
