@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
-#include <vantrel/ClickKind.h>
+#include <vantrel/input/ClickKind.h>
 #include <vantrel/FrameOnScreen.h>
 #include <vantrel/buttons/SaturatingSum.h>
 #include <vantrel/image/Load.h>

@@ -3,7 +3,7 @@
 // classes' members by Allegro's typedef, as the recorded binary interface does.
 #include <allegro.h>
 
-#include <vantrel/ClickKind.h>
+#include <vantrel/input/ClickKind.h>
 #include <vantrel/FrameOnScreen.h>
 #include <vantrel/GuiManager.h>
 #include <vantrel/present/Frame.h>

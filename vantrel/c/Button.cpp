@@ -2,7 +2,7 @@
 // The button's functions of the C interface.
 #include <vantrel/buttons/SaturatingSum.h>
 
-#include "Handles.h"
+#include <vantrel/c/Handles.h>
 
 #include <new>
 #include <string>

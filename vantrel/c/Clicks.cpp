@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
 // The click tracker's functions of the C interface, and the library's version.
-#include "Handles.h"
+#include <vantrel/c/Handles.h>
 
 #include <new>
 

@@ -3,7 +3,7 @@
 // the focus ring and the pressed button.
 #include <vantrel/NavInput.h>
 
-#include "Handles.h"
+#include <vantrel/c/Handles.h>
 
 #include <new>
 

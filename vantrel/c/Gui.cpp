@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
 // The manager's functions of the C interface.
-#include "Handles.h"
+#include <vantrel/c/Handles.h>
 
 #include <vantrel/FrameOnScreen.h>
 

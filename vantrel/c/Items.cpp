@@ -3,7 +3,7 @@
 // them.
 #include <allegro.h>
 
-#include "Handles.h"
+#include <vantrel/c/Handles.h>
 
 #include <new>
 

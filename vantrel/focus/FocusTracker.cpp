@@ -6,8 +6,8 @@
 #include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 
-#include "../input/ItemTable.h"
-#include "Repeat.h"
+#include <vantrel/focus/Repeat.h>
+#include <vantrel/input/ItemTable.h>
 
 namespace vantrel {
 namespace detail {

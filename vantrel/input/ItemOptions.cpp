@@ -5,7 +5,7 @@
 
 #include <vantrel/GuiManager.h>
 
-#include "ItemTable.h"
+#include <vantrel/input/ItemTable.h>
 
 namespace vantrel {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // Internal to the library: not installed.
-#ifndef VANTREL_CLICKKIND_H
-#define VANTREL_CLICKKIND_H
+#ifndef VANTREL_INPUT_CLICKKIND_H
+#define VANTREL_INPUT_CLICKKIND_H
 
 namespace vantrel {
 namespace detail {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: Zlib
 #include <allegro.h>
 
-#include <vantrel/ClickKind.h>
 #include <vantrel/ClickTracker.h>
 #include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
+#include <vantrel/input/ClickKind.h>
 
-#include "focus/Repeat.h"
+#include <vantrel/focus/Repeat.h>
 
 namespace vantrel {
 
