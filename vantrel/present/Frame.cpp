@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/present/Frame.h>
 
-#include <vantrel/DrawnRows.h>
 #include <vantrel/input/Frame.h>
+#include <vantrel/present/DrawnRows.h>
 #include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>

@@ -3,7 +3,7 @@
 #ifndef VANTREL_PRESENT_PRESENT_H
 #define VANTREL_PRESENT_PRESENT_H
 
-#include <vantrel/DrawnRows.h>
+#include <vantrel/present/DrawnRows.h>
 
 #include <allegro.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include <vantrel/DrawnRows.h>
+#include <vantrel/present/DrawnRows.h>
 #include <vantrel/present/MaskedCopy.h>
 #include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Sprite.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: Zlib
 // Internal to the library: not installed.
-#ifndef VANTREL_DRAWNROWS_H
-#define VANTREL_DRAWNROWS_H
+#ifndef VANTREL_PRESENT_DRAWNROWS_H
+#define VANTREL_PRESENT_DRAWNROWS_H
 
 #include <allegro.h>
 

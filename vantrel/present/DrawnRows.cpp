@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Zlib
-#include <vantrel/DrawnRows.h>
+#include <vantrel/present/DrawnRows.h>
 
 #include <algorithm>
 #include <atomic>
