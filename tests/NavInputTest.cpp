@@ -709,6 +709,8 @@ TEST_F(PadLatchTest, PressesBetweenReadings) {
         {"without a latch, lost", false, {{true, 0}, {false, 0}}, "", ""},
     };
     for (const Case& c : cases) {
+        // Each case starts from a fixture of its own; the last is ended by the test's TearDown.
+        TearDown();
         SetUp();
         readNavInput();
         std::unique_ptr<PadLatch> latch(c.latch ? new PadLatch(1) : nullptr);
@@ -724,7 +726,6 @@ TEST_F(PadLatchTest, PressesBetweenReadings) {
         EXPECT_EQ(held(readNavInput()), c.second) << c.what;
         latch.reset();
         EXPECT_EQ(joystick_driver, &driver_) << c.what << ": the driver put back";
-        TearDown();
     }
 }
 
