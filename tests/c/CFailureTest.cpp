@@ -171,13 +171,17 @@ struct Allocating {
     std::function<void(VANTREL_GUI*)> unchanged;
 };
 
-// Whether the library's allocations reach the watch. They do not where a memory checker such as
-// valgrind puts its own operator new in place of the program's, nor from a DLL, which keeps the
-// one it was linked with.
+// Whether the library's allocations reach the watch, those made for it by the C++ runtime's own
+// code (a std::string's) included. They do not where a memory checker such as valgrind puts its
+// own operator new in place of the program's, nor from a DLL, such as a C++ runtime on Windows,
+// which keeps the one it was linked with.
 bool libraryAllocationsWatched() {
     const AllocationWatch watch;
     vantrel_destroy_gui(vantrel_create_gui(nullptr));
-    return watch.asked() > 0;
+    const int byLibrary = watch.asked();
+    std::string grown;
+    grown.reserve(64);
+    return byLibrary > 0 && watch.asked() > byLibrary;
 }
 
 // Fails the first allocation of each call, then the second, and so on until the call needs no
