@@ -3,7 +3,7 @@
 # draw_ex in a real window while the real pointer moves every few milliseconds: every frame it
 # presents holds the pointer wholly at one place. The plain calls are run the same way, for
 # comparison; their torn frames are counted, not failed; and draw() frame after frame onto a
-# buffer the pointer stays shown on. Under ThreadSanitizer (tests/tsan) a report ends the program
+# buffer the pointer stays shown on. Under ThreadSanitizer (tests/stages/tsan.sh) a report ends the program
 # with status 66.
 # Usage: moving.sh PROGRAM SCRATCH-FOLDER [FRAMES]
 set -euo pipefail

@@ -10,13 +10,13 @@
 # $VANTREL_FRESH_CACHE (default /var/cache/vantrel-ci); the roots themselves live in build-fresh/
 # and are removed after each stage that passes (one that fails is left for a look inside).
 # Needs root, debootstrap and git.
-# Usage: bash tests/fresh/run [quickstart|readme]...
+# Usage: bash tests/stages/fresh.sh [quickstart|readme]...
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(quickstart readme)
 if [ "$(id -u)" -ne 0 ]; then
-    echo "tests/fresh/run makes and enters a Debian root with debootstrap and chroot: run it as root"
+    echo "tests/stages/fresh.sh makes and enters a Debian root with debootstrap and chroot: run it as root"
     exit 1
 fi
 # shellcheck source=cmake/install-deps.sh

@@ -5,10 +5,10 @@
 # libFuzzer targets with clang against it, and runs each for SECONDS (default 60) from the
 # committed corpus in tests/fuzzers/corpus; fails on any finding, inside vantrel or inside
 # Allegro's loaders. Prints each target's executions per second and the coverage it reached.
-# Usage: bash tests/fuzz [SECONDS]
+# Usage: bash tests/stages/fuzz.sh [SECONDS]
 set -euo pipefail
 seconds=${1:-60}
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=cmake/install-deps.sh
 . "$root/cmake/install-deps.sh"
 # shellcheck source=cmake/allegro-source.sh

@@ -4,9 +4,9 @@
 # while the pointer moves every few milliseconds, so that Allegro's mouse timer redraws it in the
 # back buffer from its own thread. Passes when ThreadSanitizer reports nothing, for draw_ex and
 # for the plain calls alike, and no draw_ex frame is torn.
-# Usage: tests/tsan [FRAMES]   (default 600; the build goes to build-tsan)
+# Usage: tests/stages/tsan.sh [FRAMES]   (default 600; the build goes to build-tsan)
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=cmake/install-deps.sh
 . "$root/cmake/install-deps.sh"
 dir=$root/build-tsan

@@ -7,7 +7,7 @@
 # same scene, and the picture of the demo written in C with the C++ demo's, both under Wine.
 # Everything it makes stays in build-windows/; it installs Debian packages, and nothing else
 # outside that folder.
-# Usage: bash tests/windows/run
+# Usage: bash tests/stages/windows.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=cmake/install-deps.sh
