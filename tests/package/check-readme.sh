@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: Zlib
 # Runs the README's instructions word for word in a copy of the source tree: the blocks marked
-# <!-- readme-test: NAME --> are taken from the README as they stand, and its Usage program (the
-# block `app`) is the copy's app.cpp, the same in C (`app-c`) its app.c. The blocks `run` and
-# `run-c` are checked by readme-app.sh, with and without a display. The copy is configured as a
-# machine with only the library's own dependencies would configure it: every optional package is
-# hidden from CMake, unless VANTREL_README_AS_WRITTEN=1 (on a fresh machine, which has none of them
-# anyway).
+# <!-- readme-test: NAME --> are taken as they stand from README.md and docs/*.md, where each name
+# marks one block in one file, and the Usage program (the block `app`) is the copy's app.cpp, the
+# same in C (`app-c`) its app.c. The blocks `run` and `run-c` are checked by readme-app.sh, with
+# and without a display. The copy is configured as a machine with only the library's own
+# dependencies would configure it: every optional package is hidden from CMake, unless
+# VANTREL_README_AS_WRITTEN=1 (on a fresh machine, which has none of them anyway).
 # Usage: check-readme.sh SOURCE-DIR SCRATCH-DIR [BLOCK...]
 # The blocks default to the private prefix: user use run use-c run-c uninstall. As root, `root
 # use run use-c run-c uninstall` installs into /usr/local and removes it again. `docs-missing`, on
@@ -27,18 +27,31 @@ rm -rf "$scratch"
 mkdir -p "$scratch/tree" "$scratch/home"
 tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$scratch/tree" -xf -
 
-# The README's block NAME, as its lines.
+documents=("$source/README.md" "$source"/docs/*.md)
+
+# The block NAME, as its lines, from the one document that marks it: a name marked nowhere or
+# twice would leave a test running no block or another block than the one a reader sees.
 block() {
-    awk -v mark="<!-- readme-test: $1 -->" '
+    local mark="<!-- readme-test: $1 -->" doc found=()
+    for doc in "${documents[@]}"; do
+        while IFS= read -r _; do
+            found+=("${doc#"$source"/}")
+        done < <(grep -xF -- "$mark" "$doc")
+    done
+    if [ ${#found[@]} -ne 1 ]; then
+        echo "readme-test: $1 is marked ${#found[@]} times in README.md and docs/*.md: ${found[*]}" >&2
+        return 1
+    fi
+    awk -v mark="$mark" '
         $0 == mark { armed = 1; next }
         armed && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }' "$source/README.md"
+        inside { print }' "$source/${found[0]}"
 }
 block app >"$scratch/tree/app.cpp"
 block app-c >"$scratch/tree/app.c"
 for program in app.cpp app.c; do
     [ -s "$scratch/tree/$program" ] || {
-        echo "the README has no program for $program (blocks readme-test: app, app-c)"
+        echo "no program for $program (blocks readme-test: app, app-c)"
         exit 1
     }
 done
@@ -70,19 +83,19 @@ grep "needs Doxygen" docs-missing.log || { cat docs-missing.log; exit 1; }
 EOF
             continue
         fi
+        lines=$(block "$name")
+        if [ -z "$lines" ]; then
+            echo "the block marked readme-test: $name is empty" >&2
+            exit 1
+        fi
         if [ "$name" = run ] || [ "$name" = run-c ]; then
             program=app${name#run}
-            block "$name" | grep -qx "\./$program .*" || {
-                echo "the README's block $name does not run ./$program" >&2
+            grep -qx "\./$program .*" <<<"$lines" || {
+                echo "the block $name does not run ./$program" >&2
                 exit 1
             }
             echo "$(printf %q "$here/readme-app.sh") \"\$PWD/$program\""
             continue
-        fi
-        lines=$(block "$name")
-        if [ -z "$lines" ]; then
-            echo "the README has no block marked readme-test: $name" >&2
-            exit 1
         fi
         echo "$lines"
     done
