@@ -82,8 +82,8 @@ static int save_screenshot(const char* file) {
     return saved;
 }
 
-/* Allegro, the timer, the keyboard if there is one, the window and the mouse; 0, or the exit
-   status after saying what failed. */
+/* Start-up: Allegro, the timer, the keyboard if there is one, the window and the mouse. Answers
+   0, or the exit status after saying what failed. */
 static int start(const struct options* o, int* keyboard) {
     if (allegro_init() != 0) {
         return fail("cannot start Allegro: %s",
@@ -127,7 +127,7 @@ struct seen {
     int releases;
 };
 
-/* Polls the mouse for this frame and traces what changed; whether anything did. */
+/* Input: polls the mouse for this frame and traces what changed; whether anything did. */
 static int poll_frame(struct scene* s, struct seen* seen) {
     int changed = 0, kind = 0, clicked_kind = 0;
     int pressed = scene_poll(s, &kind);
@@ -163,7 +163,7 @@ static void trace_state(const struct scene* s) {
     trace_line("state %s", line);
 }
 
-/* Acts on the keys pressed; whether the state changed. */
+/* Input: acts on the keys pressed; whether the state changed. */
 static int read_keys(struct scene* s, int* paused) {
     int changed = 0;
     while (keypressed()) {
@@ -187,6 +187,8 @@ static int read_keys(struct scene* s, int* paused) {
     return changed;
 }
 
+/* Frames until Escape, the window's close button or the number of frames asked for. P pauses
+   the drawing and resumes it. */
 static void run_frames(struct scene* s, const struct options* o, int keyboard) {
     struct seen seen = {-1, 0, NULL, 0};
     int frame, paused = 0;
@@ -209,6 +211,7 @@ static void run_frames(struct scene* s, const struct options* o, int keyboard) {
         }
         changed = poll_frame(s, &seen);
         changed |= keyboard && read_keys(s, &paused);
+        /* Update: the status lines say what changed. */
         if (changed) {
             scene_show_status(s, seen.pressed, seen.kind, seen.releases, seen.hovered);
         }
@@ -219,6 +222,19 @@ static void run_frames(struct scene* s, const struct options* o, int keyboard) {
         }
         rest(15);
     }
+}
+
+/* Shut-down: saves the screen when asked to, and names the file on standard output. Answers the
+   exit status. */
+static int finish(const struct options* o) {
+    if (o->screenshot == NULL) {
+        return 0;
+    }
+    if (!save_screenshot(o->screenshot)) {
+        return fail("cannot write %s", o->screenshot);
+    }
+    printf("%s\n", o->screenshot);
+    return 0;
 }
 
 static int run(const struct options* o) {
@@ -240,15 +256,9 @@ static int run(const struct options* o) {
     }
     scene_set_back_buffer(s, o->back_buffer);
     run_frames(s, o, keyboard);
-    if (o->screenshot != NULL && !save_screenshot(o->screenshot)) {
-        scene_destroy(s);
-        return fail("cannot write %s", o->screenshot);
-    }
-    if (o->screenshot != NULL) {
-        printf("%s\n", o->screenshot);
-    }
+    status = finish(o);
     scene_destroy(s);
-    return 0;
+    return status;
 }
 
 int main(int argc, char** argv) {

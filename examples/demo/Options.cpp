@@ -27,16 +27,39 @@ bool readInt(const char* text, int& value) {
     return true;
 }
 
+bool takesValue(const char* arg) {
+    return std::strcmp(arg, "--depth") == 0 || std::strcmp(arg, "--mode") == 0 ||
+           std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--frames") == 0 ||
+           std::strcmp(arg, "--images") == 0;
+}
+
+// Takes the value of an option that has one; false when it is not good.
+bool takeValue(const char* arg, const char* value, Options& options) {
+    if (std::strcmp(arg, "--depth") == 0) {
+        return readInt(value, options.depth) &&
+               (options.depth == 8 || options.depth == 16 || options.depth == 32);
+    }
+    if (std::strcmp(arg, "--mode") == 0) {
+        options.backBuffer = std::strcmp(value, "draw_ex") == 0;
+        return options.backBuffer || std::strcmp(value, "draw") == 0;
+    }
+    if (std::strcmp(arg, "--screenshot") == 0) {
+        options.screenshot = value;
+        return true;
+    }
+    if (std::strcmp(arg, "--frames") == 0) {
+        return readInt(value, options.frames);
+    }
+    options.images = value;
+    return true;
+}
+
 }  // namespace
 
 bool parseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        const bool takesValue =
-            std::strcmp(arg, "--depth") == 0 || std::strcmp(arg, "--mode") == 0 ||
-            std::strcmp(arg, "--screenshot") == 0 || std::strcmp(arg, "--frames") == 0 ||
-            std::strcmp(arg, "--images") == 0;
         if (std::strcmp(arg, "--help") == 0) {
             std::fputs(kUsage, stdout);
             std::fputs(kHelp, stdout);
@@ -50,7 +73,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
             options.trace = true;
             continue;
         }
-        if (!takesValue) {
+        if (!takesValue(arg)) {
             std::fprintf(stderr, "vantrel-demo: unknown option %s\n%s", arg, kUsage);
             return false;
         }
@@ -59,21 +82,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
             return false;
         }
         ++i;
-        bool good = true;
-        if (std::strcmp(arg, "--depth") == 0) {
-            good = readInt(value, options.depth) &&
-                   (options.depth == 8 || options.depth == 16 || options.depth == 32);
-        } else if (std::strcmp(arg, "--mode") == 0) {
-            good = std::strcmp(value, "draw") == 0 || std::strcmp(value, "draw_ex") == 0;
-            options.backBuffer = std::strcmp(value, "draw_ex") == 0;
-        } else if (std::strcmp(arg, "--screenshot") == 0) {
-            options.screenshot = value;
-        } else if (std::strcmp(arg, "--frames") == 0) {
-            good = readInt(value, options.frames);
-        } else {
-            options.images = value;
-        }
-        if (!good) {
+        if (!takeValue(arg, value, options)) {
             std::fprintf(stderr, "vantrel-demo: bad value for %s: %s\n%s", arg, value, kUsage);
             return false;
         }

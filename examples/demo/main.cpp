@@ -69,7 +69,9 @@ int fail(const std::string& message) {
     return 1;
 }
 
-int run(const Options& options) {
+// Start-up: Allegro, the timer, the keyboard if there is one, the window and the mouse. Answers 0,
+// or the exit status after saying what failed.
+int start(const Options& options, bool& keyboard) {
     if (allegro_init() != 0) {
         return fail(std::string("cannot start Allegro: ") +
                     (allegro_error[0] != '\0' ? allegro_error : "no display it can use"));
@@ -82,7 +84,7 @@ int run(const Options& options) {
     }
     // Without a keyboard (Wine offers none to Allegro's DirectInput driver) the keys do nothing;
     // the window's close button still quits.
-    const bool keyboard = install_keyboard() == 0;
+    keyboard = install_keyboard() == 0;
     if (!keyboard) {
         std::fprintf(stderr, "vantrel-demo: no keyboard: the keys do nothing\n");
     }
@@ -103,28 +105,86 @@ int run(const Options& options) {
     }
     // Loaded images keep their transparent pixels transparent in whatever depth the screen has.
     set_color_conversion(COLORCONV_TOTAL | COLORCONV_KEEP_TRANS);
+    return 0;
+}
 
-    std::string error;
-    const std::string folder = options.images.empty() ? defaultImageFolder() : options.images;
-    std::unique_ptr<Scene> scene = Scene::build(kWidth, kHeight, folder, error);
-    if (!scene) {
-        return fail(error);
-    }
-    scene->setBackBuffer(options.backBuffer);
-
-    ClickResult last = {-1, 0};
+// What the frames have seen so far.
+struct Seen {
+    ClickResult pressed = {-1, 0};
     const Button* hovered = nullptr;
     int releases = 0;
-    scene->showStatus(last, releases, hovered);
-    for (const std::string& line : scene->layout()) {
+};
+
+// Input: polls the mouse for this frame and traces what changed; whether anything did.
+bool pollFrame(Scene& scene, Seen& seen) {
+    bool changed = false;
+    const ClickResult now = scene.poll();
+    if (now.id != seen.pressed.id || now.click != seen.pressed.click) {
+        seen.pressed = now;
+        traceLine(describe("click", now));
+        changed = true;
+    }
+    // Button 5 acts the way most toolkits' buttons do: on a release over it, pressed there.
+    const ClickResult clicked = scene.click();
+    if (clicked.click != 0) {
+        traceLine(describe("clicked", clicked));
+        if (clicked.id == RELEASE && clicked.click == 1) {
+            ++seen.releases;
+            changed = true;
+        }
+    }
+    const Button* over = scene.hovered();
+    if (over != seen.hovered) {
+        seen.hovered = over;
+        scene.highlight(over);
+        traceLine("hover id=" + std::to_string(over != nullptr ? over->id : -1));
+        changed = true;
+    }
+    return changed;
+}
+
+void traceState(const Scene& scene) {
+    traceLine("state " + scene.describe());
+}
+
+// Input: acts on the keys pressed; whether the state changed.
+bool readKeys(Scene& scene, bool& paused) {
+    bool changed = false;
+    while (keypressed()) {
+        const int key = readkey() >> 8;
+        if (key == KEY_ESC) {
+            closeRequested = true;
+        } else if (key == KEY_H || key == KEY_D || key == KEY_M) {
+            if (key == KEY_H) {
+                scene.toggleHidden();
+            } else if (key == KEY_D) {
+                scene.toggleDisabled();
+            } else {
+                scene.toggleBackBuffer();
+            }
+            traceState(scene);
+            changed = true;
+        } else if (key == KEY_P) {
+            paused = !paused;
+        }
+    }
+    return changed;
+}
+
+// Frames until Escape, the window's close button or the number of frames asked for. P pauses
+// the drawing and resumes it.
+void runFrames(Scene& scene, const Options& options, bool keyboard) {
+    Seen seen;
+    bool paused = false;
+    scene.showStatus(seen.pressed, seen.releases, seen.hovered);
+    for (const std::string& line : scene.layout()) {
         traceLine(line);
     }
-    traceLine("state " + scene->describe());
-
-    bool paused = false;
+    traceState(scene);
     for (int frame = 1; !closeRequested; frame += paused ? 0 : 1) {
+        const bool wasPaused = paused;
         if (!paused) {
-            scene->drawFrame();
+            scene.drawFrame();
             if (frame == 1) {
                 traceLine("ready");
             }
@@ -132,72 +192,49 @@ int run(const Options& options) {
         if (options.frames > 0 && frame >= options.frames) {
             break;
         }
-
-        bool changed = false;
-        const ClickResult now = scene->poll();
-        if (now.id != last.id || now.click != last.click) {
-            last = now;
-            traceLine(describe("click", now));
-            changed = true;
-        }
-        // Button 5 acts the way most toolkits' buttons do: on a release over it, pressed there.
-        const ClickResult clicked = scene->click();
-        if (clicked.click != 0) {
-            traceLine(describe("clicked", clicked));
-            if (clicked.id == RELEASE && clicked.click == 1) {
-                ++releases;
-                changed = true;
-            }
-        }
-        const Button* over = scene->hovered();
-        if (over != hovered) {
-            hovered = over;
-            scene->highlight(hovered);
-            traceLine("hover id=" + std::to_string(hovered != nullptr ? hovered->id : -1));
-            changed = true;
-        }
-
-        const auto stateChanged = [&] {
-            traceLine("state " + scene->describe());
-            changed = true;
-        };
-        const bool wasPaused = paused;
-        while (keyboard && keypressed()) {
-            const int key = readkey() >> 8;
-            if (key == KEY_ESC) {
-                closeRequested = true;
-            } else if (key == KEY_H) {
-                scene->toggleHidden();
-                stateChanged();
-            } else if (key == KEY_D) {
-                scene->toggleDisabled();
-                stateChanged();
-            } else if (key == KEY_M) {
-                scene->toggleBackBuffer();
-                stateChanged();
-            } else if (key == KEY_P) {
-                paused = !paused;
-            }
-        }
+        bool changed = pollFrame(scene, seen);
+        changed |= keyboard && readKeys(scene, paused);
+        // Update: the status lines say what changed.
         if (changed) {
-            scene->showStatus(last, releases, hovered);
+            scene.showStatus(seen.pressed, seen.releases, seen.hovered);
         }
         if (paused && (changed || !wasPaused)) {
             // The frame kept on the screen shows everything traced so far.
-            scene->drawFrame();
+            scene.drawFrame();
             traceLine("paused frame=" + std::to_string(frame));
         }
         rest(15);
     }
+}
 
-    if (!options.screenshot.empty() && !saveScreenshot(options.screenshot)) {
+// Shut-down: saves the screen when asked to, and names the file on standard output. Answers the
+// exit status.
+int finish(const Options& options) {
+    if (options.screenshot.empty()) {
+        return 0;
+    }
+    if (!saveScreenshot(options.screenshot)) {
         return fail("cannot write " + options.screenshot);
     }
-    if (!options.screenshot.empty()) {
-        std::printf("%s\n", options.screenshot.c_str());
-    }
-    scene.reset();
+    std::printf("%s\n", options.screenshot.c_str());
     return 0;
+}
+
+int run(const Options& options) {
+    bool keyboard = false;
+    const int status = start(options, keyboard);
+    if (status != 0) {
+        return status;
+    }
+    std::string error;
+    const std::string folder = options.images.empty() ? defaultImageFolder() : options.images;
+    const std::unique_ptr<Scene> scene = Scene::build(kWidth, kHeight, folder, error);
+    if (!scene) {
+        return fail(error);
+    }
+    scene->setBackBuffer(options.backBuffer);
+    runFrames(*scene, options, keyboard);
+    return finish(options);
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ static void free_looks(LOOKS* looks) {
 
 /* The menu's state across frames. */
 typedef struct TITLE_MENU {
+    BITMAP* buffer;
     VANTREL_GUI* gui;
     VANTREL_ITEMS* items;
     VANTREL_KEY_LATCH* taps;
@@ -108,6 +109,11 @@ static int add_items(TITLE_MENU* m) {
     vantrel_set_button_enabled(vantrel_get_button(m->gui, 3), 0);
     vantrel_set_button_text(vantrel_get_button(m->gui, 3), "Play online", m->looks.grey_text);
     return vantrel_set_item_shortcut(m->items, QUIT, KEY_Q, 0);
+}
+
+/* Allegro's pointer sprite at the mouse position, the last thing drawn into a frame. */
+static void draw_pointer(BITMAP* dest) {
+    draw_sprite(dest, mouse_sprite, mouse_x - mouse_x_focus, mouse_y - mouse_y_focus);
 }
 
 /* Says what was chosen, and answers its identifier, or -1. */
@@ -156,8 +162,7 @@ static int frame(TITLE_MENU* m, SHOWN* shown) {
     if (focused != NULL) {
         vantrel_draw_focus(vantrel_get_gui_target(m->gui), focused, m->looks.ring);
     }
-    draw_sprite(vantrel_get_gui_target(m->gui), mouse_sprite, mouse_x - mouse_x_focus,
-                mouse_y - mouse_y_focus);
+    draw_pointer(vantrel_get_gui_target(m->gui));
     blit(vantrel_get_gui_target(m->gui), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     shown->focus = id_of(focused);
     shown->hover = id_of(hovered);
@@ -196,59 +201,88 @@ static void trace_shown(const char* what, int frame, const SHOWN* s) {
     fflush(stdout);
 }
 
-/* Frames until Quit, Escape or `frames` frames; P pauses the drawing and resumes it. */
+/* The loop's state across frames: what the last frame drawn showed, and whether the menu goes on
+   and its drawing is paused. */
+typedef struct LOOP {
+    SHOWN last; /* before the first frame, unlike any frame */
+    int running, paused;
+} LOOP;
+
+/* The menu's frame, unless paused: the controls read, the faces given, drawn and presented.
+   Traces "ready" after the first and "shown" whenever a frame looks different from the one before
+   it. Answers the item chosen, or -1. */
+static int show_frame(TITLE_MENU* m, LOOP* loop, int n) {
+    SHOWN shown;
+    int chosen;
+    if (loop->paused) {
+        return -1;
+    }
+    chosen = frame(m, &shown);
+    if (n == 1 && tracing) {
+        printf("ready\n");
+    }
+    if (shown.focus != loop->last.focus || shown.hover != loop->last.hover ||
+        shown.pressed != loop->last.pressed) {
+        loop->last = shown;
+        trace_shown("shown", 0, &shown);
+    }
+    return chosen;
+}
+
+/* Update: Quit ends the menu, New game plays the stand-in game. */
+static void follow_choice(TITLE_MENU* m, LOOP* loop, int chosen) {
+    loop->running = chosen != QUIT;
+    if (chosen == NEW_GAME) {
+        play_game(m);
+        /* The menu comes back: what was typed during the game is not for it. */
+        vantrel_clear_key_latch(m->taps);
+        vantrel_clear_pad_latch(m->presses);
+        clear_keybuf();
+    }
+}
+
+/* Input: Escape and P from Allegro's key queue, where no press is lost either. */
+static void read_keys(LOOP* loop, int n) {
+    while (keypressed()) {
+        const int code = readkey() >> 8;
+        loop->running = loop->running && code != KEY_ESC;
+        loop->paused = code == KEY_P ? !loop->paused : loop->paused;
+        if (loop->paused && code == KEY_P) {
+            trace_shown("paused", n, &loop->last);
+        }
+    }
+}
+
+/* Frames until Quit, Escape or `frames` frames. P pauses the drawing, with the last frame whole
+   on the screen, and resumes it. */
 static void run_menu(TITLE_MENU* m, int frames) {
-    SHOWN last = {-2, -2, -2};
-    int running = 1, paused = 0, n;
-    vantrel_focus_first(m->focus, m->gui);
-    vantrel_set_focus_wrap(m->focus, 1);
-    for (n = 1; running && (frames == 0 || n <= frames); n += paused ? 0 : 1) {
-        int chosen = -1;
-        if (!paused) {
-            SHOWN shown;
-            chosen = frame(m, &shown);
-            if (n == 1 && tracing) {
-                printf("ready\n");
-            }
-            if (shown.focus != last.focus || shown.hover != last.hover ||
-                shown.pressed != last.pressed) {
-                last = shown;
-                trace_shown("shown", 0, &shown);
-            }
-        }
-        running = chosen != QUIT;
-        if (chosen == NEW_GAME) {
-            play_game(m);
-            /* The menu comes back: what was typed during the game is not for it. */
-            vantrel_clear_key_latch(m->taps);
-            vantrel_clear_pad_latch(m->presses);
-            clear_keybuf();
-        }
-        while (keypressed()) {
-            const int code = readkey() >> 8;
-            running = running && code != KEY_ESC;
-            paused = code == KEY_P ? !paused : paused;
-            if (paused && code == KEY_P) {
-                trace_shown("paused", n, &last);
-            }
-        }
+    LOOP loop = {{-2, -2, -2}, 1, 0};
+    int n;
+    vantrel_focus_first(m->focus, m->gui); /* a title menu opens with its first item selected */
+    vantrel_set_focus_wrap(m->focus, 1);   /* up from the first item goes to the last */
+    for (n = 1; loop.running && (frames == 0 || n <= frames); n += loop.paused ? 0 : 1) {
+        const int chosen = show_frame(m, &loop, n);
+        follow_choice(m, &loop, chosen);
+        read_keys(&loop, n);
         rest(15);
     }
 }
 
+/* Start-up: Allegro with the keyboard and the timer, the window, the mouse and a joystick if one
+   is plugged in. Answers 0, or the exit status after saying what failed. */
 static int start_allegro(void) {
     if (allegro_init() != 0 || install_keyboard() != 0 || install_timer() != 0) {
         fprintf(stderr, "vantrel-menu-c: cannot start Allegro\n");
-        return -1;
+        return 1;
     }
     set_color_depth(32);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, WIDTH, HEIGHT, 0, 0) != 0) {
         fprintf(stderr, "vantrel-menu-c: cannot open the window: %s\n", allegro_error);
-        return -1;
+        return 1;
     }
     if (install_mouse() < 0) {
         fprintf(stderr, "vantrel-menu-c: cannot install the mouse\n");
-        return -1;
+        return 1;
     }
     /* A menu works without a joystick: none plugged in is no failure. */
     install_joystick(JOY_TYPE_AUTODETECT);
@@ -256,34 +290,48 @@ static int start_allegro(void) {
     return 0;
 }
 
+/* The faces, the frame's buffer, the manager, the items' options and the trackers, with the items
+   added; 0, or -1 when one of them could not be made. close_menu() frees them either way. */
+static int open_menu(TITLE_MENU* m) {
+    m->looks = make_looks();
+    m->buffer = create_bitmap(WIDTH, HEIGHT);
+    m->gui = vantrel_create_gui(m->buffer);
+    m->items = vantrel_create_items();
+    m->taps = vantrel_create_key_latch();
+    m->presses = vantrel_create_pad_latch(1000);
+    m->focus = vantrel_create_focus();
+    m->clicks = vantrel_create_clicks();
+    if (m->buffer == NULL || m->gui == NULL || m->items == NULL || m->taps == NULL ||
+        m->focus == NULL || m->clicks == NULL) {
+        return -1;
+    }
+    return add_items(m);
+}
+
+/* Shut-down: what open_menu() made, the last made first. */
+static void close_menu(TITLE_MENU* m) {
+    vantrel_destroy_clicks(m->clicks);
+    vantrel_destroy_focus(m->focus);
+    vantrel_destroy_pad_latch(m->presses);
+    vantrel_destroy_key_latch(m->taps);
+    vantrel_destroy_items(m->items);
+    vantrel_destroy_gui(m->gui);
+    destroy_bitmap(m->buffer);
+    free_looks(&m->looks);
+}
+
 static int run(int frames) {
     TITLE_MENU m;
-    BITMAP* buffer;
-    int status = 1;
-    if (start_allegro() != 0) {
-        return 1;
+    int status = start_allegro();
+    if (status != 0) {
+        return status;
     }
-    m.looks = make_looks();
-    buffer = create_bitmap(WIDTH, HEIGHT);
-    m.gui = vantrel_create_gui(buffer);
-    m.items = vantrel_create_items();
-    m.taps = vantrel_create_key_latch();
-    m.presses = vantrel_create_pad_latch(1000);
-    m.focus = vantrel_create_focus();
-    m.clicks = vantrel_create_clicks();
-    if (buffer != NULL && m.gui != NULL && m.items != NULL && m.taps != NULL && m.focus != NULL &&
-        m.clicks != NULL && add_items(&m) == 0) {
+    if (open_menu(&m) == 0) {
         run_menu(&m, frames);
-        status = 0;
+    } else {
+        status = 1;
     }
-    vantrel_destroy_clicks(m.clicks);
-    vantrel_destroy_focus(m.focus);
-    vantrel_destroy_pad_latch(m.presses);
-    vantrel_destroy_key_latch(m.taps);
-    vantrel_destroy_items(m.items);
-    vantrel_destroy_gui(m.gui);
-    destroy_bitmap(buffer);
-    free_looks(&m.looks);
+    close_menu(&m);
     return status;
 }
 

@@ -173,43 +173,66 @@ std::string describe(const Shown& s) {
            " pressed=" + std::to_string(s.pressed);
 }
 
+// The loop's state across frames: what the last frame drawn showed, and whether the menu goes on
+// and its drawing is paused.
+struct Loop {
+    Shown last{-2, -2, -2};  // before the first frame, unlike any frame
+    bool running = true;
+    bool paused = false;
+};
+
+// The menu's frame, unless paused: the controls read, the faces given, drawn and presented. Traces
+// "ready" after the first and "shown" whenever a frame looks different from the one before it.
+void showFrame(Menu& menu, Loop& loop, int frame) {
+    if (loop.paused) {
+        return;
+    }
+    const Shown shown = menu.frame();
+    if (frame == 1) {
+        traceLine("ready");
+    }
+    if (shown != loop.last) {
+        loop.last = shown;
+        traceLine("shown " + describe(shown));
+    }
+}
+
+// Update: Quit ends the menu, New game plays the stand-in game.
+void followChoice(Menu& menu, Loop& loop) {
+    loop.running = menu.chosen != kQuit;
+    if (menu.chosen == kNewGame) {
+        playGame(menu.gui.target, menu.looks);
+        // The menu comes back: what was typed during the game is not for it.
+        menu.taps.clear();
+        menu.presses.clear();
+        clear_keybuf();
+    }
+}
+
+// Input: Escape and P from Allegro's key queue, where no press is lost either.
+void readKeys(Loop& loop, int frame) {
+    while (keypressed()) {
+        const int code = readkey() >> 8;
+        loop.running = loop.running && code != KEY_ESC;
+        loop.paused = code == KEY_P ? !loop.paused : loop.paused;
+        if (loop.paused && code == KEY_P) {
+            traceLine("paused frame=" + std::to_string(frame) + " " + describe(loop.last));
+        }
+    }
+}
+
 // Frames until Quit, Escape or `frames` frames. P pauses the drawing, with the last frame whole
 // on the screen, and resumes it.
 void runMenu(GuiManager& gui, const Looks& looks, ItemOptions& items, int frames) {
     Menu menu{gui, looks, items, {}, {}, {}, {}};
     menu.focus.focusFirst(gui);  // a title menu opens with its first item selected
     menu.focus.setWrap(true);    // up from the first item goes to the last
-    Shown last{-2, -2, -2};
-    bool running = true;
-    bool paused = false;
-    for (int frame = 1; running && (frames == 0 || frame <= frames); frame += paused ? 0 : 1) {
-        if (!paused) {
-            const Shown shown = menu.frame();
-            if (frame == 1) {
-                traceLine("ready");
-            }
-            if (shown != last) {
-                last = shown;
-                traceLine("shown " + describe(shown));
-            }
-        }
-        running = menu.chosen != kQuit;
-        if (menu.chosen == kNewGame) {
-            playGame(gui.target, looks);
-            // The menu comes back: what was typed during the game is not for it.
-            menu.taps.clear();
-            menu.presses.clear();
-            clear_keybuf();
-        }
-        // Escape and P from Allegro's key queue, where no press is lost either.
-        while (keypressed()) {
-            const int code = readkey() >> 8;
-            running = running && code != KEY_ESC;
-            paused = code == KEY_P ? !paused : paused;
-            if (paused && code == KEY_P) {
-                traceLine("paused frame=" + std::to_string(frame) + " " + describe(last));
-            }
-        }
+    Loop loop;
+    for (int frame = 1; loop.running && (frames == 0 || frame <= frames);
+         frame += loop.paused ? 0 : 1) {
+        showFrame(menu, loop, frame);
+        followChoice(menu, loop);
+        readKeys(loop, frame);
         rest(15);
     }
 }
@@ -219,7 +242,9 @@ int fail(const std::string& message) {
     return 1;
 }
 
-int run(int frames) {
+// Start-up: Allegro with the keyboard and the timer, the window, the mouse and a joystick if one
+// is plugged in. Answers 0, or the exit status after saying what failed.
+int startAllegro() {
     if (allegro_init() != 0 || install_keyboard() != 0 || install_timer() != 0) {
         return fail("cannot start Allegro");
     }
@@ -233,6 +258,14 @@ int run(int frames) {
     // A menu works without a joystick: none plugged in is no failure.
     install_joystick(JOY_TYPE_AUTODETECT);
     set_window_title("vantrel menu");
+    return 0;
+}
+
+int run(int frames) {
+    const int status = startAllegro();
+    if (status != 0) {
+        return status;
+    }
     Looks looks = makeLooks(kItemWidth, kItemHeight);
     BITMAP* buffer = create_bitmap(kWidth, kHeight);
     {
@@ -241,6 +274,7 @@ int run(int frames) {
         addItems(gui, looks, items);
         runMenu(gui, looks, items, frames);
     }
+    // Shut-down: the manager and the options went with their block; the bitmaps go last.
     destroy_bitmap(buffer);
     freeLooks(looks);
     return 0;

@@ -280,7 +280,9 @@ int fail(const std::string& message) {
     return 1;
 }
 
-int run(const std::string& update, int depth, int frames) {
+// Start-up: Allegro with the keyboard and the timer, a window with the video memory `update`
+// needs, and the mouse. Answers 0, or the exit status after saying what failed.
+int start(const std::string& update, int depth) {
     if (allegro_init() != 0 || install_keyboard() != 0 || install_timer() != 0) {
         return fail("cannot start Allegro");
     }
@@ -300,7 +302,24 @@ int run(const std::string& update, int depth, int frames) {
     if (depth == 8) {
         set_up_palette();
     }
+    return 0;
+}
 
+// Triple buffering, or null where the driver cannot queue a page.
+std::unique_ptr<Method> makeTriple() {
+    if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER)) {
+        enable_triple_buffer();
+    }
+    std::unique_ptr<TripleMethod> triple(new TripleMethod);
+    if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER) || !triple->ready()) {
+        return nullptr;
+    }
+    return triple;
+}
+
+// The method `update` names, traced as "update METHOD"; null, with `error` saying why, where the
+// driver cannot give it what it needs.
+std::unique_ptr<Method> makeMethod(const std::string& update, std::string& error) {
     std::string used = update;
     std::unique_ptr<Method> method;
     if (update == "buffer" || update == "system") {
@@ -313,76 +332,104 @@ int run(const std::string& update, int depth, int frames) {
         ScrollMethod* scroll = new ScrollMethod;
         method.reset(scroll);
         if (!scroll->ready()) {
-            return fail("the driver cannot scroll a virtual screen");
+            error = "the driver cannot scroll a virtual screen";
+            return nullptr;
         }
     } else if (update == "triple") {
-        if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER)) {
-            enable_triple_buffer();
-        }
-        TripleMethod* triple = new TripleMethod;
-        method.reset(triple);
-        if (!(gfx_capabilities & GFX_CAN_TRIPLE_BUFFER) || !triple->ready()) {
-            // The driver cannot queue a page: flip two pages instead, as Allegro's own
-            // examples do.
-            used = "flip";
-            method.reset();
-        }
+        // Where the driver cannot queue a page, two pages flip instead, as Allegro's own
+        // examples do.
+        method = makeTriple();
+        used = method ? update : "flip";
     }
     if (used == "flip") {
         FlipMethod* flip = new FlipMethod;
         method.reset(flip);
         if (!flip->ready()) {
-            return fail("the driver has no video memory for two pages");
+            error = "the driver has no video memory for two pages";
+            return nullptr;
         }
     }
     traceLine("update " + used);
+    return method;
+}
 
+// The loop's state across frames: the clicks, the last press traced, and what the keys asked.
+struct Loop {
+    ClickTracker clicks;
+    ClickResult last = {-1, 0};
+    bool quit = false;
+    bool paused = false;
+};
+
+// Input: traces every change of what the mouse presses, and every click completed.
+void traceClicks(const GuiManager& gui, Loop& loop) {
+    const ClickResult now = gui.checkButtons();
+    if (now.id != loop.last.id || now.click != loop.last.click) {
+        loop.last = now;
+        traceLine("click id=" + std::to_string(now.id) + " kind=" + std::to_string(now.click));
+    }
+    const ClickResult clicked = loop.clicks.update(gui);
+    if (clicked.click != 0) {
+        traceLine("clicked id=" + std::to_string(clicked.id) +
+                  " kind=" + std::to_string(clicked.click));
+    }
+}
+
+// Input: Escape and P from Allegro's queue, where a press shorter than a frame is not lost.
+void readKeys(Loop& loop) {
+    while (keypressed()) {
+        const int key = readkey() >> 8;
+        loop.quit = loop.quit || key == KEY_ESC;
+        loop.paused = key == KEY_P ? !loop.paused : loop.paused;
+    }
+}
+
+// Frames until Escape or `frames` frames, each presented by `method`. P pauses the drawing, with
+// the last frame presented on the screen, and resumes it.
+void runFrames(Method& method, GuiManager& gui, int frames) {
+    Loop loop;
+    for (int frame = 1; !loop.quit && (frames == 0 || frame <= frames);) {
+        // A host that has ever called poll_mouse() must call it every frame.
+        if (mouse_needs_poll()) {
+            poll_mouse();
+        }
+        const int mx = mouse_x;
+        const int my = mouse_y;
+        if (!loop.paused) {
+            method.present(gui, frame, mx, my);
+            if (frame == 1) {
+                traceLine("ready");
+            }
+        }
+        traceClicks(gui, loop);
+        const bool wasPaused = loop.paused;
+        readKeys(loop);
+        if (loop.paused && !wasPaused) {
+            method.finish();
+            tracePause(frame, method.top(frame), mx, my);
+        }
+        frame += loop.paused ? 0 : 1;
+        rest(15);
+    }
+}
+
+int run(const std::string& update, int depth, int frames) {
+    const int status = start(update, depth);
+    if (status != 0) {
+        return status;
+    }
+    std::string error;
+    std::unique_ptr<Method> method = makeMethod(update, error);
+    if (!method) {
+        return fail(error);
+    }
     BITMAP* face = drawFace();
     {
         GuiManager gui(nullptr);
-        ClickTracker clicks;
         addButtons(gui, face);
-        ClickResult last = {-1, 0};
-        bool quit = false;
-        bool paused = false;
-        for (int frame = 1; !quit && (frames == 0 || frame <= frames);) {
-            // A host that has ever called poll_mouse() must call it every frame.
-            if (mouse_needs_poll()) {
-                poll_mouse();
-            }
-            const int mx = mouse_x;
-            const int my = mouse_y;
-            if (!paused) {
-                method->present(gui, frame, mx, my);
-                if (frame == 1) {
-                    traceLine("ready");
-                }
-            }
-            const ClickResult now = gui.checkButtons();
-            if (now.id != last.id || now.click != last.click) {
-                last = now;
-                traceLine("click id=" + std::to_string(now.id) +
-                          " kind=" + std::to_string(now.click));
-            }
-            const ClickResult clicked = clicks.update(gui);
-            if (clicked.click != 0) {
-                traceLine("clicked id=" + std::to_string(clicked.id) +
-                          " kind=" + std::to_string(clicked.click));
-            }
-            // Keys are read from Allegro's queue: a press shorter than a frame is not lost.
-            const bool wasPaused = paused;
-            while (keypressed()) {
-                const int key = readkey() >> 8;
-                quit = quit || key == KEY_ESC;
-                paused = key == KEY_P ? !paused : paused;
-            }
-            if (paused && !wasPaused) {
-                method->finish();
-                tracePause(frame, method->top(frame), mx, my);
-            }
-            frame += paused ? 0 : 1;
-            rest(15);
-        }
+        runFrames(*method, gui, frames);
+        // Shut-down: Allegro's pointer off the screen (draw() leaves it shown there), the
+        // method's bitmaps, then the buttons as the block ends, before their face.
         show_mouse(nullptr);
         method.reset();
     }
