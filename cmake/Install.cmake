@@ -47,8 +47,15 @@ install(FILES ${PROJECT_BINARY_DIR}/vantrel.pc DESTINATION ${CMAKE_INSTALL_LIBDI
     COMPONENT development)
 
 # The licence and the notes, for whoever installs it by hand; the Debian packages carry their own.
+# The pages of docs/ and the pictures the notes show keep their places beside the README, so that
+# its relative links, and theirs back to it, hold in the installed copy too.
 if(NOT VANTREL_DEB_LAYOUT)
     install(FILES LICENSE README.md CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT development)
+    file(GLOB VANTREL_DOC_PAGES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+    install(FILES ${VANTREL_DOC_PAGES} docs/performance.svg DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+        COMPONENT development)
+    install(FILES examples/demo/screenshot.png DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples/demo
         COMPONENT development)
 endif()
 
