@@ -178,121 +178,136 @@ TEST_F(ImageFileReadTest, NamesWithAHashLoadAsLoadBitmapLoadsThem) {
     EXPECT_STREQ(vantrel::imageFileProblem(rows[6].file), "the file cannot be opened");
 }
 
-// A valid 16x16 BMP at the start of a 4 GiB sparse file, and one followed by a megabyte of
-// junk: only what the header's dimensions can need is read, and the image loads as the plain
-// file does.
-TEST_F(ImageFileReadTest, ReadingStopsWhereTheHeaderSaysTheImageEnds) {
+// A file of which a load may hold only a part on the heap: `before`, then a hole of `hole` bytes
+// (as in a sparse file), then `after`.
+struct PartlyHeld {
+    std::string what;
+    const char* ext;
+    Bytes before;
+    long long hole;
+    Bytes after;
+    // The most bytes the heap may hold at once during the load.
+    long long heap;
+};
+
+// A valid 16x16 BMP at the start of a 4 GiB sparse file, and one followed by a megabyte of junk:
+// only what the header's dimensions can need is read.
+std::vector<PartlyHeld> bmpsWithMoreAfterThem() {
     BitmapPtr face = makeBitmap(16, 16, makecol(10, 200, 30));
     putpixel(face.get(), 3, 4, makecol(255, 0, 255));
     const Bytes bytes = saved(face.get(), "bmp");
-    const std::string plainFile = written("plain.bmp", bytes);
-    BitmapPtr plain(load_bitmap(plainFile.c_str(), nullptr));
-    ASSERT_NE(plain, nullptr);
-
-    const std::string sparse = written("sparse.bmp", bytes);
-    ASSERT_EQ(truncate(sparse.c_str(), 4LL << 30), 0);
     Bytes junk = bytes;
     junk.resize(bytes.size() + (1 << 20), 0xA5);
-    for (const std::string& file : {sparse, written("junk.bmp", junk)}) {
-        long long peak = 0;
-        {
-            const AllocationWatch watch;
-            const Button b(1, 0, 0, file);
-            peak = watch.peakBytes();
-            ASSERT_NE(b.image, nullptr) << file;
-            EXPECT_EQ(differences(b.image, plain.get()), "") << file;
-        }
-        EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << file;
-        // Zero where a memory checker's allocator takes the place of the tests' own.
-        if (peak != 0) {
-            EXPECT_LT(peak, static_cast<long long>(bytes.size()) + kSmallConstant) << file;
-        }
-    }
+    const long long size = static_cast<long long>(bytes.size());
+    return {{"a BMP at the start of a 4 GiB sparse file",
+             "bmp",
+             bytes,
+             (4LL << 30) - size,
+             {},
+             size + kSmallConstant},
+            {"a BMP followed by a megabyte of junk", "bmp", junk, 0, {}, size + kSmallConstant}};
 }
 
 // An uncompressed image's pixel rows go from the open file to Allegro's loader as it decodes
-// them: the heap holds the headers and one piece of the rows, never the file's 3 MiB; the pixels
-// are load_bitmap()'s.
-TEST_F(ImageFileReadTest, UncompressedPixelRowsAreReadAsTheyAreDecoded) {
+// them: the heap holds the headers and one piece of the rows, never the file's 3 MiB.
+std::vector<PartlyHeld> uncompressedRows() {
     BitmapPtr face = makeBitmap(1024, 1024);
     for (int y = 0; y < 1024; ++y) {
         for (int x = 0; x < 1024; ++x) {
             putpixel(face.get(), x, y, makecol(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF));
         }
     }
+    std::vector<PartlyHeld> rows;
     for (const char* ext : {"bmp", "tga", "pcx"}) {
-        const std::string file = written(std::string("rows.") + ext, saved(face.get(), ext));
-        BitmapPtr plain(load_bitmap(file.c_str(), nullptr));
-        ASSERT_NE(plain, nullptr) << ext;
-        long long peak = 0;
-        {
-            const AllocationWatch watch;
-            const Button b(1, 0, 0, file);
-            peak = watch.peakBytes();
-            ASSERT_NE(b.image, nullptr) << ext << ": " << vantrel::imageFileProblem(file);
-            EXPECT_EQ(differences(b.image, plain.get()), "") << ext;
-        }
-        if (peak == 0) {
-            GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
-        }
-        EXPECT_LT(peak, kSmallConstant) << ext;
+        rows.push_back({std::string("uncompressed rows of ") + ext,
+                        ext,
+                        saved(face.get(), ext),
+                        0,
+                        {},
+                        kSmallConstant});
     }
+    return rows;
 }
 
 // A valid LBM with a long chunk that the loader passes over (an annotation, before the colour map
-// or between it and the body, of odd length or not) loads as load_bitmap() loads it; the copy the
+// or between it and the body, of odd length or not, or a hole in a sparse file): the copy the
 // loader reads is written as the file is read, so the heap never holds the file.
-TEST_F(ImageFileReadTest, AnLbmWithALongOtherChunkLoadsAsLoadBitmapLoadsIt) {
+std::vector<PartlyHeld> lbmsWithALongOtherChunk() {
     const std::size_t cmapAt = 40, bodyAt = cmapAt + 8 + 768;
     const struct {
         std::size_t at;
         std::size_t length;
         // Whether the chunk's content is a hole in a sparse file.
         bool hole;
-    } rows[] = {{cmapAt, 70001, false},
-                {cmapAt, 300000, false},
-                {bodyAt, 70001, false},
-                {bodyAt, 300000, false},
-                {cmapAt, (16 << 20) + 1, true}};
-    for (const auto& row : rows) {
-        const Bytes image = lbm(12, 7, false, true);
-        Bytes bytes(image.begin(), image.begin() + static_cast<long>(row.at));
+    } chunks[] = {{cmapAt, 70001, false},
+                  {cmapAt, 300000, false},
+                  {bodyAt, 70001, false},
+                  {bodyAt, 300000, false},
+                  {cmapAt, (16 << 20) + 1, true}};
+    const Bytes image = lbm(12, 7, false, true);
+    std::vector<PartlyHeld> rows;
+    for (const auto& chunk : chunks) {
+        PartlyHeld row = {"an LBM with " + std::to_string(chunk.length) + " other bytes at " +
+                              std::to_string(chunk.at),
+                          "lbm",
+                          Bytes(image.begin(), image.begin() + static_cast<long>(chunk.at)),
+                          0,
+                          Bytes(image.begin() + static_cast<long>(chunk.at), image.end()),
+                          kSmallConstant};
         for (const char c : {'A', 'N', 'N', 'O'}) {
-            bytes.push_back(static_cast<unsigned char>(c));
+            row.before.push_back(static_cast<unsigned char>(c));
         }
         for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<unsigned char>(row.length >> shift & 0xFF));
+            row.before.push_back(static_cast<unsigned char>(chunk.length >> shift & 0xFF));
         }
-        const std::size_t end = bytes.size() + row.length + (row.length & 1);
-        const Bytes rest(image.begin() + static_cast<long>(row.at), image.end());
-        if (!row.hole) {
-            bytes.resize(end, 'x');
-            bytes.insert(bytes.end(), rest.begin(), rest.end());
+        const std::size_t padded = chunk.length + (chunk.length & 1);
+        if (chunk.hole) {
+            row.hole = static_cast<long long>(padded);
+        } else {
+            row.before.resize(row.before.size() + padded, 'x');
         }
-        const std::string file = written("annotated.lbm", bytes);
-        if (row.hole) {
-            ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(end)), 0);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Each file above loads as load_bitmap() loads it, and the heap never holds more of it than the
+// row allows.
+TEST_F(ImageFileReadTest, ALoadHoldsOnTheHeapOnlyWhatItMust) {
+    std::vector<PartlyHeld> rows = bmpsWithMoreAfterThem();
+    for (const auto& more : {uncompressedRows(), lbmsWithALongOtherChunk()}) {
+        rows.insert(rows.end(), more.begin(), more.end());
+    }
+    bool watched = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PartlyHeld& row = rows[i];
+        const std::string file = written("held" + std::to_string(i) + "." + row.ext, row.before);
+        ASSERT_EQ(truncate(file.c_str(), static_cast<off_t>(row.before.size()) + row.hole), 0);
+        if (!row.after.empty()) {
             FILE* f = std::fopen(file.c_str(), "ab");
             ASSERT_NE(f, nullptr);
-            std::fwrite(rest.data(), 1, rest.size(), f);
+            std::fwrite(row.after.data(), 1, row.after.size(), f);
             std::fclose(f);
         }
-        const std::string what = std::to_string(row.length) + " bytes at " + std::to_string(row.at);
         BitmapPtr plain(load_bitmap(file.c_str(), nullptr));
-        ASSERT_NE(plain, nullptr) << what;
+        ASSERT_NE(plain, nullptr) << row.what;
         long long peak = 0;
         {
             const AllocationWatch watch;
             const Button b(1, 0, 0, file);
             peak = watch.peakBytes();
-            ASSERT_NE(b.image, nullptr) << what << ": " << vantrel::imageFileProblem(file);
-            EXPECT_EQ(differences(b.image, plain.get()), "") << what;
+            ASSERT_NE(b.image, nullptr) << row.what << ": " << vantrel::imageFileProblem(file);
+            EXPECT_EQ(differences(b.image, plain.get()), "") << row.what;
         }
-        EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << what;
-        if (peak == 0) {
-            GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
+        EXPECT_EQ(vantrel::imageFileProblem(file), nullptr) << row.what;
+        // Zero where a memory checker's allocator takes the place of the tests' own.
+        if (peak != 0) {
+            watched = true;
+            EXPECT_LT(peak, row.heap) << row.what;
         }
-        EXPECT_LT(peak, kSmallConstant) << what;
+    }
+    if (!watched) {
+        GTEST_SKIP() << "a memory checker's allocator takes the place of the tests' own";
     }
 }
 

@@ -151,7 +151,7 @@ long long rowBytes(const BmpHeader& h) {
 
 // The most bytes that pixel data of these dimensions takes: uncompressed, or run-length coded
 // at worst one pixel to a two-byte packet, with an end of line to each row and of the bitmap.
-long long pixelBytes(const BmpHeader& h) {
+long long pixelDataBytes(const BmpHeader& h) {
     if (h.compression == kRle8 || h.compression == kRle4) {
         return h.height * (2 * h.width + 2) + 2;
     }
@@ -246,7 +246,7 @@ const char* dataProblem(Reader& in, const BmpHeader& h) {
 }
 
 // The headers with the colour table or the bit masks: where the pixels start for the loader.
-long long headBytes(const BmpHeader& h) {
+long long bytesBeforePixels(const BmpHeader& h) {
     const long long table =
         h.compression == kBitFields ? kMaskBytes : (h.tableBytes > 0 ? h.tableBytes : 0);
     return kFileHeaderBytes + h.infoBytes + table;
@@ -260,7 +260,7 @@ unsigned long long bmpLimit(const unsigned char* data, std::size_t size) {
     if (headerProblem(h) != nullptr) {
         return kHeadBytes;
     }
-    return static_cast<unsigned long long>(headBytes(h) + pixelBytes(h));
+    return static_cast<unsigned long long>(bytesBeforePixels(h) + pixelDataBytes(h));
 }
 
 // Uncompressed rows are only counted: read_image() and read_bitfields_image() write each row's
@@ -272,7 +272,7 @@ unsigned long long bmpHeld(const unsigned char* data, std::size_t size) {
     if (headerProblem(h) != nullptr || (h.compression != kRgb && h.compression != kBitFields)) {
         return bmpLimit(data, size);
     }
-    return static_cast<unsigned long long>(headBytes(h));
+    return static_cast<unsigned long long>(bytesBeforePixels(h));
 }
 
 Verdict bmpCheck(const unsigned char* data, std::size_t size, std::size_t total) {

@@ -104,6 +104,42 @@ const char* headerProblem(const LbmHeader& h) {
     return nullptr;
 }
 
+// A chunk's head: its identifier, and the length it gives.
+struct ChunkHead {
+    long long id = 0;
+    long long length = 0;
+};
+
+// The chunks after the header, as the loader walks them until it has a palette and a bitmap:
+// `on` reads each chunk's head and reads or passes over what follows it, as the check or as the
+// copy does. Why the loader must not be given the chunks, or null; a refusal ends the walk, and
+// so the copy.
+template <typename On>
+const char* chunksProblem(On& on) {
+    bool palette = false, bitmap = false;
+    ChunkHead c;
+    while (!(palette && bitmap) && on.head(c)) {
+        const char* problem = nullptr;
+        if (c.id == kCmap) {
+            problem = on.colourMap(c.length);
+            palette = true;
+        } else if (c.id == kBody) {
+            // A second body would make a second bitmap and lose the first.
+            if (bitmap) {
+                return "the image has a second body";
+            }
+            problem = on.body();
+            bitmap = true;
+        } else {
+            problem = on.other(c.length);
+        }
+        if (problem != nullptr) {
+            return problem;
+        }
+    }
+    return palette && bitmap ? nullptr : "the LBM image lacks its colour map or its body";
+}
+
 // One row of ByteRun1 data into `row`: the loader writes every run out in full, so none may pass
 // the row's end.
 const char* byteRunProblem(Reader& in, std::vector<unsigned char>& row) {
@@ -149,9 +185,8 @@ bool planeRowOverruns(const std::vector<unsigned char>& row, long long w) {
     return false;
 }
 
-// The BODY chunk's rows, plane by plane.
+// The BODY chunk's rows, plane by plane, after its head.
 const char* bodyProblem(Reader& in, const LbmHeader& h) {
-    in.igetl();  // BODY length: the loader reads the rows whatever it says
     std::vector<unsigned char> row(static_cast<std::size_t>(h.rowBytes()));
     for (long long y = 0; y < h.height; ++y) {
         for (int p = 0; p < h.planes(); ++p) {
@@ -174,40 +209,45 @@ const char* bodyProblem(Reader& in, const LbmHeader& h) {
     return nullptr;
 }
 
-// The chunks after the header, as the loader walks them until it has a palette and a bitmap.
-const char* chunksProblem(Reader& in, const LbmHeader& h) {
-    bool palette = false, bitmap = false;
-    do {
-        const long long id = in.igetl();
-        if (id == kCmap) {
-            // The loader reads as many entries as the chunk announces into its 256.
-            const long long entries = in.mgetl() / 3;
-            if (entries > kMaxColours) {
-                return "the colour map has more entries than Allegro's loader can hold (256)";
-            }
-            in.skip(entries * 3);
-            palette = true;
-        } else if (id == kBody) {
-            // A second body would make a second bitmap and lose the first.
-            if (bitmap) {
-                return "the image has a second body";
-            }
-            if (const char* problem = bodyProblem(in, h)) {
-                return problem;
-            }
-            bitmap = true;
-        } else {
-            // The loader passes over other chunks word by word, for as long as they say.
-            long long length = in.mgetl();
-            length += length & 1;
-            if (length > static_cast<long long>(in.left())) {
-                return "a chunk runs past the end of the file";
-            }
-            in.skip(length);
+// The check's side of the walk: the bytes read as the loader reads them, each refusal saying what
+// the loader would do with them.
+class CheckedChunks {
+public:
+    CheckedChunks(Reader& in, const LbmHeader& h) : in_(in), h_(h) {}
+
+    bool head(ChunkHead& c) {
+        if (in_.atEnd()) {
+            return false;
         }
-    } while (!(palette && bitmap) && !in.atEnd());
-    return palette && bitmap ? nullptr : "the LBM image lacks its colour map or its body";
-}
+        c.id = in_.igetl();
+        // The loader reads a BODY's rows whatever its length says.
+        c.length = in_.mgetl();
+        return true;
+    }
+    const char* colourMap(long long length) {
+        // The loader reads as many entries as the chunk announces into its 256.
+        const long long entries = length / 3;
+        if (entries > kMaxColours) {
+            return "the colour map has more entries than Allegro's loader can hold (256)";
+        }
+        in_.skip(entries * 3);
+        return nullptr;
+    }
+    const char* body() { return bodyProblem(in_, h_); }
+    const char* other(long long length) {
+        // The loader passes over other chunks word by word, for as long as they say.
+        length += length & 1;
+        if (length > static_cast<long long>(in_.left())) {
+            return "a chunk runs past the end of the file";
+        }
+        in_.skip(length);
+        return nullptr;
+    }
+
+private:
+    Reader& in_;
+    const LbmHeader& h_;
+};
 
 // The most bytes of a BODY chunk after its head: its rows at their largest encoding (ByteRun1
 // at worst adds one head to every 128 literal bytes).
@@ -270,30 +310,45 @@ private:
     bool written_ = true;
 };
 
-// The chunks after the header, as far as the loader walks them: each other chunk as long as it
-// says (as zeros, which the loader passes over unread), up to the end of the file.
-void passChunks(Passer& p, const LbmHeader& h) {
-    bool palette = false, bitmap = false;
-    while (!(palette && bitmap) && p.pass(kChunkHeadBytes, true) == kChunkHeadBytes) {
-        Reader in(p.last(), static_cast<std::size_t>(kChunkHeadBytes));
-        const long long id = in.igetl();
-        const long long length = in.mgetl();
-        if (id == kCmap) {
-            // The loader reads whole entries; the check refuses more than it can hold.
-            p.pass(std::min(length / 3, kMaxColours) * 3, true);
-            palette = true;
-        } else if (id == kBody) {
-            // A second body is refused by its name alone.
-            if (bitmap) {
-                return;
-            }
-            p.pass(bodyBytes(h), true);
-            bitmap = true;
-        } else {
-            p.pass(length + (length & 1), false);
+// The copy's side of the walk: the file passed on to the copy, which then holds every byte that
+// the loader can read of it, as the check's side walks it.
+class CopiedChunks {
+public:
+    CopiedChunks(Passer& p, const LbmHeader& h) : p_(p), h_(h) {}
+
+    // A file that ends within a chunk's head ends the copy: the loader would find nothing more.
+    bool head(ChunkHead& c) {
+        if (p_.pass(kChunkHeadBytes, true) != kChunkHeadBytes) {
+            return false;
         }
+        Reader in(p_.last(), static_cast<std::size_t>(kChunkHeadBytes));
+        c.id = in.igetl();
+        c.length = in.mgetl();
+        return true;
     }
-}
+    // The loader would read as many whole entries as the chunk announces into its 256: no more
+    // than 256 are copied, and the check refuses a chunk that announces more by its head alone.
+    const char* colourMap(long long length) {
+        p_.pass(std::min(length / 3, kMaxColours) * 3, true);
+        return nullptr;
+    }
+    // The loader would read the rows whatever the BODY's length says: the copy holds as many bytes
+    // as their largest encoding takes.
+    const char* body() {
+        p_.pass(bodyBytes(h_), true);
+        return nullptr;
+    }
+    // The loader would pass over another chunk unread, for as long as it says: copied as zeros, up
+    // to the end of the file.
+    const char* other(long long length) {
+        p_.pass(length + (length & 1), false);
+        return nullptr;
+    }
+
+private:
+    Passer& p_;
+    const LbmHeader& h_;
+};
 
 }  // namespace
 
@@ -302,8 +357,10 @@ bool lbmCopy(const ReadSome& read, const SkipSome& skip, NamedCopy& copy) {
     const long long head = p.pass(kHeaderBytes, true);
     Reader in(p.last(), static_cast<std::size_t>(head));
     const LbmHeader h = readHeader(in);
+    // A header that the check refuses ends the copy: the loader is never given the file.
     if (headerProblem(h) == nullptr) {
-        passChunks(p, h);
+        CopiedChunks chunks(p, h);
+        chunksProblem(chunks);
     }
     return p.written() && copy.finish();
 }
@@ -315,7 +372,8 @@ Verdict lbmCheck(const unsigned char* data, std::size_t size, std::size_t) {
     v.paletted = true;
     v.problem = headerProblem(h);
     if (v.problem == nullptr) {
-        v.problem = chunksProblem(in, h);
+        CheckedChunks chunks(in, h);
+        v.problem = chunksProblem(chunks);
     }
     return v;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Zlib
-// The POSIX copy: a sealed memory file on Linux; on other systems, none.
+// The copy on Linux: a sealed memory file, opened by name through /proc. Other systems but
+// Windows (NamedCopyWin32.cpp) have none.
 #include <vantrel/image/NamedCopy.h>
 
 #ifdef __linux__

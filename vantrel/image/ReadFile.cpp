@@ -7,6 +7,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <memory>
 
@@ -15,14 +16,26 @@ namespace detail {
 
 namespace {
 
+// Whether pack_fopen() would look for `fileName` as an object in a datafile before it opens it
+// as a plain file.
+bool namesAnObject(const std::string& fileName) {
+    return fileName.find('#') != std::string::npos;
+}
+
+// The datafile that a name with '#' names an object of, as pack_fopen() finds it: a leading '#'
+// names the datafile appended to the program itself, any other name is cut at its last '#'.
+std::string containerOf(const std::string& fileName) {
+    if (fileName[0] == '#') {
+        char program[1024];
+        get_executable_name(program, sizeof program);
+        return program;
+    }
+    return fileName.substr(0, fileName.rfind('#'));
+}
+
 // Each read asks for at most this much, so that a source of unknown length never makes the
 // buffer larger than what it gave plus this.
 constexpr std::size_t kChunkBytes = 64 * 1024;
-
-struct PackfileCloser {
-    void operator()(PACKFILE* f) const { pack_fclose(f); }
-};
-using PackfileHolder = std::unique_ptr<PACKFILE, PackfileCloser>;
 
 // Appends to `bytes` what `read` gives, until it holds `upTo` bytes or `read` gives nothing.
 template <typename Read>
@@ -42,68 +55,38 @@ std::size_t clamped(unsigned long long n) {
     return n > SIZE_MAX ? SIZE_MAX : static_cast<std::size_t>(n);
 }
 
-// Whether pack_fopen() would look for `fileName` as an object in a datafile before it opens it
-// as a plain file.
-bool namesAnObject(const std::string& fileName) {
-    return fileName.find('#') != std::string::npos;
-}
-
-// The datafile that a name with '#' names an object of, as pack_fopen() finds it: a leading '#'
-// names the datafile appended to the program itself, any other name is cut at its last '#'.
-std::string containerOf(const std::string& fileName) {
-    if (fileName[0] == '#') {
-        char program[1024];
-        get_executable_name(program, sizeof program);
-        return program;
-    }
-    return fileName.substr(0, fileName.rfind('#'));
-}
-
-// An object in a datafile, read through Allegro's file layer once the datafile is known to be a
-// regular file.
-const char* readObject(const std::string& fileName, const UseFile& use) {
-    if (const char* problem = OpenFile(containerOf(fileName)).problem()) {
-        return problem;
-    }
-    PackfileHolder f(pack_fopen(fileName.c_str(), F_READ));
-    if (f == nullptr) {
-        return "the file cannot be opened";
-    }
-    use(
-        ULLONG_MAX,
-        [&f](unsigned char* p, std::size_t n) {
-            const long got =
-                pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), f.get());
-            return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
-        },
-        SkipSome());
-    return nullptr;
-}
-
 }  // namespace
 
-// A name that opens as a file is that file, whatever '#' it holds ("a#b.bmp", "d#1/c.bmp"), and
-// is refused if it is not a regular one; only a name that opens as nothing is taken for an
-// object in a datafile, as pack_fopen() falls back between the two.
-const char* regularFileProblem(const std::string& fileName) {
-    const OpenFile plain(fileName);
-    if (plain.opened() || !namesAnObject(fileName)) {
-        return plain.problem();
-    }
-    return OpenFile(containerOf(fileName)).problem();
+void NamedFile::PackfileCloser::operator()(PACKFILE* f) const {
+    pack_fclose(f);
 }
 
-const char* readThrough(const std::string& fileName, const UseFile& use) {
-    OpenFile plain(fileName);
-    if (!plain.opened() && namesAnObject(fileName)) {
-        return readObject(fileName, use);
+NamedFile::NamedFile(const std::string& fileName, Use use) : file_(fileName) {
+    if (file_.opened() || !namesAnObject(fileName)) {
+        problem_ = file_.problem();
+        read_ = [this](unsigned char* p, std::size_t n) { return file_.read(p, n); };
+        skip_ = [this](unsigned long long n) { return file_.skip(n); };
+        return;
     }
-    if (plain.problem() == nullptr) {
-        use(
-            plain.size(), [&plain](unsigned char* p, std::size_t n) { return plain.read(p, n); },
-            [&plain](unsigned long long n) { return plain.skip(n); });
+    // The datafile is closed again before pack_fopen() opens it: an object takes one descriptor.
+    problem_ = OpenFile(containerOf(fileName)).problem();
+    if (problem_ != nullptr || use == kExamine) {
+        return;
     }
-    return plain.problem();
+    object_.reset(pack_fopen(fileName.c_str(), F_READ));
+    if (object_ == nullptr) {
+        problem_ = "the file cannot be opened";
+        return;
+    }
+    read_ = [this](unsigned char* p, std::size_t n) {
+        const long got =
+            pack_fread(p, static_cast<long>(std::min<std::size_t>(n, LONG_MAX)), object_.get());
+        return got > 0 ? static_cast<std::size_t>(got) : std::size_t{0};
+    };
+}
+
+unsigned long long NamedFile::size() const {
+    return object_ != nullptr ? ULLONG_MAX : file_.size();
 }
 
 // The head, then the rest up to what the format holds (all of a file of unknown size), no

@@ -63,7 +63,7 @@ long long colourMapBytes(const TgaHeader& h) {
 }
 
 // The bytes of one pixel as the loader reads it (15 and 16 bits both take two).
-int pixelBytes(const TgaHeader& h) {
+int bytesPerPixel(const TgaHeader& h) {
     return (h.bitsPerPixel + 7) / 8;
 }
 
@@ -119,7 +119,7 @@ const char* headerProblem(const TgaHeader& h) {
 // rle_tga_read*() writes every packet out in full, past the end of its row if the packet
 // crosses it: each row must be made of whole packets.
 const char* runLengthProblem(Reader& in, const TgaHeader& h) {
-    const int bytes = pixelBytes(h);
+    const int bytes = bytesPerPixel(h);
     for (long long y = 0; y < h.height; ++y) {
         for (long long x = 0; x < h.width;) {
             const int head = in.getc();
@@ -150,7 +150,7 @@ unsigned long long tgaLimit(const unsigned char* data, std::size_t size) {
     }
     const long long pixels = h.width * h.height;
     const long long packed =
-        (h.imageType & kRunLength) ? pixels * (pixelBytes(h) + 1) : pixels * pixelBytes(h);
+        (h.imageType & kRunLength) ? pixels * (bytesPerPixel(h) + 1) : pixels * bytesPerPixel(h);
     return static_cast<unsigned long long>(kHeaderBytes + h.idLength + colourMapBytes(h) + packed);
 }
 
@@ -178,7 +178,7 @@ Verdict tgaCheck(const unsigned char* data, std::size_t size, std::size_t total)
     in.skip(colourMapBytes(h));
     if (h.imageType & kRunLength) {
         v.problem = runLengthProblem(in, h);
-    } else if (static_cast<unsigned long long>(h.width * h.height * pixelBytes(h)) > in.left()) {
+    } else if (static_cast<unsigned long long>(h.width * h.height * bytesPerPixel(h)) > in.left()) {
         v.problem = "the pixel data is cut short";
     }
     return v;
