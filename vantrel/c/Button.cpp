@@ -4,12 +4,12 @@
 
 #include <vantrel/c/Handles.h>
 
-#include <new>
 #include <string>
 
 using namespace vantrel;
 using detail::cxx;
 using detail::saturatingSum;
+using detail::tryOr;
 
 namespace {
 
@@ -47,14 +47,12 @@ int vantrel_set_button_text(VANTREL_BUTTON* b, const char* text, int color) {
     if (b == nullptr || text == nullptr) {
         return -1;
     }
-    try {
+    return tryOr(-1, [&] {
         std::string label(text);
         cxx(b)->text.swap(label);
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    cxx(b)->textColor = color;
-    return 0;
+        cxx(b)->textColor = color;
+        return 0;
+    });
 }
 
 const char* vantrel_get_button_text(const VANTREL_BUTTON* b) {

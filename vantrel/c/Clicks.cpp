@@ -2,19 +2,14 @@
 // The click tracker's functions of the C interface, and the library's version.
 #include <vantrel/c/Handles.h>
 
-#include <new>
-
 using namespace vantrel;
 using detail::answer;
+using detail::create;
 using detail::cxx;
 using detail::handle;
 
 VANTREL_CLICKS* vantrel_create_clicks(void) {
-    try {
-        return handle(new ClickTracker());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<ClickTracker>();
 }
 
 void vantrel_destroy_clicks(VANTREL_CLICKS* clicks) {

@@ -5,10 +5,9 @@
 
 #include <vantrel/c/Handles.h>
 
-#include <new>
-
 using namespace vantrel;
 using detail::answer;
+using detail::create;
 using detail::cxx;
 using detail::handle;
 
@@ -21,11 +20,7 @@ void vantrel_read_nav(VANTREL_NAV* nav, int joystick) {
 }
 
 VANTREL_KEY_LATCH* vantrel_create_key_latch(void) {
-    try {
-        return handle(new KeyLatch());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<KeyLatch>();
 }
 
 void vantrel_destroy_key_latch(VANTREL_KEY_LATCH* latch) {
@@ -47,11 +42,7 @@ void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch) {
 }
 
 VANTREL_PAD_LATCH* vantrel_create_pad_latch(int polls_per_second) {
-    try {
-        return handle(new PadLatch(polls_per_second));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<PadLatch>(polls_per_second);
 }
 
 void vantrel_destroy_pad_latch(VANTREL_PAD_LATCH* latch) {
@@ -69,11 +60,7 @@ void vantrel_clear_pad_latch(VANTREL_PAD_LATCH* latch) {
 }
 
 VANTREL_FOCUS* vantrel_create_focus(void) {
-    try {
-        return handle(new FocusTracker());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<FocusTracker>();
 }
 
 void vantrel_destroy_focus(VANTREL_FOCUS* focus) {

@@ -14,6 +14,8 @@
 #include <vantrel/PadLatch.h>
 #include <vantrel/vantrel.h>
 
+#include <vantrel/c/TryOr.h>
+
 namespace vantrel {
 namespace detail {
 
@@ -82,6 +84,12 @@ inline VANTREL_PAD_LATCH* handle(PadLatch* latch) {
 }
 inline VANTREL_ITEMS* handle(ItemOptions* items) {
     return reinterpret_cast<VANTREL_ITEMS*>(items);
+}
+
+// A new object made from `args`, as its handle; null when memory runs out.
+template <typename Object, typename... Args>
+auto create(const Args&... args) {
+    return tryOr(nullptr, [&] { return handle(new Object(args...)); });
 }
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.

@@ -3,21 +3,17 @@
 #include <vantrel/ImageFile.h>
 #include <vantrel/vantrel.h>
 
+#include <vantrel/c/TryOr.h>
 #include <vantrel/image/Load.h>
-
-#include <new>
 
 const char* vantrel_image_file_problem(const char* file_name) {
     if (file_name == nullptr) {
         return nullptr;
     }
-    // The allocation exception must not reach a C caller; and a file that could not be judged
-    // would not load either, so the answer is a sentence, not NULL.
-    try {
-        return vantrel::imageFileProblem(file_name);
-    } catch (const std::bad_alloc&) {
-        return vantrel::detail::kNoMemory;
-    }
+    // A file that could not be judged for want of memory would not load either, so the answer is
+    // a sentence, not NULL.
+    return vantrel::detail::tryOr(vantrel::detail::kNoMemory,
+                                  [&] { return vantrel::imageFileProblem(file_name); });
 }
 
 void vantrel_set_image_file_limits(int max_width, int max_height, size_t max_bitmap_bytes) {

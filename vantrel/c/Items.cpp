@@ -5,28 +5,26 @@
 
 #include <vantrel/c/Handles.h>
 
-#include <new>
-
 using namespace vantrel;
 using detail::answer;
+using detail::create;
 using detail::cxx;
 using detail::handle;
+using detail::tryOr;
 
 namespace {
 
-// Runs `set` on the options: -1 for NULL options or when memory runs out, which must not reach a
-// C caller and leaves the options as they were.
+// Runs `set` on the options: -1 for NULL options or when memory runs out, which leaves the
+// options as they were.
 template <typename Set>
 int change(VANTREL_ITEMS* items, Set set) {
     if (items == nullptr) {
         return -1;
     }
-    try {
+    return tryOr(-1, [&] {
         set(*cxx(items));
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    return 0;
+        return 0;
+    });
 }
 
 NavInput navInput(const VANTREL_NAV* nav) {
@@ -97,11 +95,7 @@ int vantrel_is_clicks_on_press(const VANTREL_CLICKS* clicks) {
 }
 
 VANTREL_ITEMS* vantrel_create_items(void) {
-    try {
-        return handle(new ItemOptions());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<ItemOptions>();
 }
 
 void vantrel_destroy_items(VANTREL_ITEMS* items) {
