@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: Zlib
 // The click tracker's functions of the C interface, and the library's version.
-#include <vantrel/c/Handles.h>
+#include <vantrel/c/Trackers.h>
 
 using namespace vantrel;
-using detail::answer;
 using detail::create;
 using detail::cxx;
-using detail::handle;
+using detail::updated;
 
 VANTREL_CLICKS* vantrel_create_clicks(void) {
     return create<ClickTracker>();
@@ -17,10 +16,8 @@ void vantrel_destroy_clicks(VANTREL_CLICKS* clicks) {
 }
 
 int vantrel_update_clicks(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui, int* click) {
-    if (clicks == nullptr || gui == nullptr) {
-        return answer(ClickResult{-1, 0}, click);
-    }
-    return answer(cxx(clicks)->update(*cxx(gui)), click);
+    return updated(clicks, gui, click,
+                   [](ClickTracker& t, const GuiManager& m) { return t.update(m); });
 }
 
 const char* vantrel_version(void) {

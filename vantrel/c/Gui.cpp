@@ -11,6 +11,7 @@ using detail::answer;
 using detail::create;
 using detail::cxx;
 using detail::handle;
+using detail::put;
 using detail::tryOr;
 
 namespace {
@@ -124,12 +125,8 @@ void vantrel_set_frame_on_screen(int left, int top, int scale) {
 
 void vantrel_get_pointer_in_frame(int* x, int* y) {
     const FramePoint p = getPointerInFrame();
-    if (x != nullptr) {
-        *x = p.x;
-    }
-    if (y != nullptr) {
-        *y = p.y;
-    }
+    put(x, p.x);
+    put(y, p.y);
 }
 
 void vantrel_draw_buttons(const VANTREL_GUI* gui) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
 // Internal to the library: not installed. The C interface's handles are the C++ objects
-// themselves, seen through opaque types.
+// themselves, seen through opaque types; and the ways answers and truth values cross to C.
 #ifndef VANTREL_C_HANDLES_H
 #define VANTREL_C_HANDLES_H
 
@@ -65,6 +65,28 @@ auto handle(Object* object) {
 template <typename Object, typename... Args>
 auto create(const Args&... args) {
     return tryOr(nullptr, [&] { return handle(new Object(args...)); });
+}
+
+// Writes `value` through `out` when it is given.
+template <typename T>
+void put(T* out, T value) {
+    if (out != nullptr) {
+        *out = value;
+    }
+}
+
+// Sets a truth member of the object behind `h`, from a C truth value; nothing for NULL.
+template <typename H, typename Object>
+void setFlag(H* h, bool Object::*member, int on) {
+    if (h != nullptr) {
+        cxx(h)->*member = on != 0;
+    }
+}
+
+// A truth member of the object behind `h` as a C truth value, 0 or 1; 0 for NULL.
+template <typename H, typename Object>
+int flag(const H* h, bool Object::*member) {
+    return h != nullptr && cxx(h)->*member ? 1 : 0;
 }
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.

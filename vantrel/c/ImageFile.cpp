@@ -3,7 +3,7 @@
 #include <vantrel/ImageFile.h>
 #include <vantrel/vantrel.h>
 
-#include <vantrel/c/TryOr.h>
+#include <vantrel/c/Handles.h>
 #include <vantrel/image/Load.h>
 
 const char* vantrel_image_file_problem(const char* file_name) {
@@ -26,15 +26,9 @@ void vantrel_set_image_file_limits(int max_width, int max_height, size_t max_bit
 
 void vantrel_get_image_file_limits(int* max_width, int* max_height, size_t* max_bitmap_bytes) {
     const vantrel::ImageFileLimits limits = vantrel::getImageFileLimits();
-    if (max_width != nullptr) {
-        *max_width = limits.maxWidth;
-    }
-    if (max_height != nullptr) {
-        *max_height = limits.maxHeight;
-    }
-    if (max_bitmap_bytes != nullptr) {
-        *max_bitmap_bytes = limits.maxBitmapBytes;
-    }
+    vantrel::detail::put(max_width, limits.maxWidth);
+    vantrel::detail::put(max_height, limits.maxHeight);
+    vantrel::detail::put(max_bitmap_bytes, limits.maxBitmapBytes);
 }
 
 const char* vantrel_get_last_image_file_problem(void) {
