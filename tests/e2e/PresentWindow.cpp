@@ -324,9 +324,7 @@ int moving(const std::string& mode, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (allegro_init() != 0 || install_timer() != 0 || install_keyboard() != 0 ||
-        install_mouse() < 0) {
-        std::fprintf(stderr, "vantrel_present_window: cannot start Allegro with a mouse\n");
+    if (!testing_support::startAllegro("vantrel_present_window")) {
         return 1;
     }
     if (argc == 4 && std::string(argv[1]) == "moving") {

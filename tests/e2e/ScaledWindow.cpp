@@ -130,9 +130,7 @@ int runFrames() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (allegro_init() != 0 || install_timer() != 0 || install_keyboard() != 0 ||
-        install_mouse() < 0) {
-        std::fprintf(stderr, "vantrel_scaled_window: cannot start Allegro with a mouse\n");
+    if (!testing_support::startAllegro("vantrel_scaled_window")) {
         return 1;
     }
     vantrel::setFrameOnScreen(0, 0, kScale);

@@ -5,6 +5,15 @@
 
 namespace testing_support {
 
+bool startAllegro(const char* program) {
+    if (allegro_init() != 0 || install_timer() != 0 || install_keyboard() != 0 ||
+        install_mouse() < 0) {
+        std::fprintf(stderr, "%s: cannot start Allegro with a mouse\n", program);
+        return false;
+    }
+    return true;
+}
+
 bool openWindow(int depth, int w, int h) {
     set_color_depth(depth);
     if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, w, h, 0, 0) != 0) {

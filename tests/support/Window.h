@@ -6,6 +6,10 @@
 
 namespace testing_support {
 
+// Starts Allegro with its timer, the keyboard and the mouse; false, having said on standard error
+// that `program` cannot, when one of them fails.
+bool startAllegro(const char* program);
+
 // Opens a window of `w` by `h` pixels at `depth` bits, with Allegro's default palette at 8 bits;
 // false, having said why on standard error, when there is none.
 bool openWindow(int depth, int w, int h);
