@@ -1,13 +1,16 @@
 /* SPDX-License-Identifier: Zlib */
 /**
  * @file
- * @brief The C interface: buttons, their manager and clicks on release, for hosts written in C.
+ * @brief The C interface, for hosts written in C: a manager and its buttons (`VANTREL_GUI`,
+ * `VANTREL_BUTTON`), clicks on release (`VANTREL_CLICKS`), the focus (`VANTREL_FOCUS`) moved by
+ * one frame's controls (`VANTREL_NAV`), the key and joystick latches (`VANTREL_KEY_LATCH`,
+ * `VANTREL_PAD_LATCH`) and the items' options (`VANTREL_ITEMS`).
  *
  * Each function is one operation of the C++ classes, named beside it, and behaves exactly as that
  * operation does (see vantrel::Button, vantrel::GuiManager and vantrel::ClickTracker). The
  * functions are declared `extern "C"` and compile as C89, C99, C11 and C++. The navigation
- * functions are those of vantrel::FocusTracker, vantrel::KeyLatch, vantrel::readNavInput and
- * vantrel::ItemOptions.
+ * functions are those of vantrel::FocusTracker, vantrel::KeyLatch, vantrel::PadLatch,
+ * vantrel::readNavInput and vantrel::ItemOptions.
  *
  * - Handles: `VANTREL_GUI` is a vantrel::GuiManager, `VANTREL_BUTTON` a vantrel::Button in a
  *   manager's list, `VANTREL_CLICKS` a vantrel::ClickTracker, `VANTREL_FOCUS` a

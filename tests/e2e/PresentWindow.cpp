@@ -29,6 +29,7 @@
 
 #include "support/OwnFont.h"
 #include "support/RealPointer.h"
+#include "support/Window.h"
 
 namespace {
 
@@ -40,22 +41,6 @@ void paintScreen() {
     for (int y = 0; y < kHeight; y += 8) {
         rectfill(screen, 0, y, kWidth - 1, y + 7, makecol(y % 256, 255 - y % 256, (y * 7) % 256));
     }
-}
-
-BITMAP* screenPicture() {
-    BITMAP* copy = create_bitmap(kWidth, kHeight);
-    blit(screen, copy, 0, 0, 0, 0, kWidth, kHeight);
-    return copy;
-}
-
-int differences(BITMAP* a, BITMAP* b) {
-    int n = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            n += getpixel(a, x, y) != getpixel(b, x, y);
-        }
-    }
-    return n;
 }
 
 struct Layout {
@@ -132,12 +117,12 @@ int compare(const Layout& l, BITMAP* face) {
     rest(50);
 
     frame(gui, l, true);
-    BITMAP* library = screenPicture();
+    BITMAP* library = testing_support::screenCopy(kWidth, kHeight);
     frame(gui, l, false);
-    BITMAP* plain = screenPicture();
+    BITMAP* plain = testing_support::screenCopy(kWidth, kHeight);
 
     set_clip_rect(screen, 0, 0, SCREEN_W - 1, SCREEN_H - 1);
-    const int n = differences(library, plain);
+    const int n = testing_support::differences(library, plain);
     destroy_bitmap(plain);
     destroy_bitmap(library);
     gui.buttons.clear();
@@ -192,7 +177,7 @@ int compareDraw(BITMAP* face) {
         gui.buttons.clear();
         destroy_bitmap(buffer);
     }
-    const int n = differences(pictures[0], pictures[1]);
+    const int n = testing_support::differences(pictures[0], pictures[1]);
     destroy_bitmap(pictures[0]);
     destroy_bitmap(pictures[1]);
     return n;
@@ -276,7 +261,7 @@ int tornFrames(bool library, int frames, BITMAP* face, int& moves) {
     moves = 0;
     for (int i = 0; i < frames; ++i) {
         frame(gui, l, library);
-        BITMAP* shown = screenPicture();
+        BITMAP* shown = testing_support::screenCopy(kWidth, kHeight);
         paintScreen();
         clear_bitmap(buffer);
         gui.drawButtons();
@@ -295,13 +280,8 @@ int tornFrames(bool library, int frames, BITMAP* face, int& moves) {
 }
 
 bool startWindow(int depth) {
-    set_color_depth(depth);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kWidth, kHeight, 0, 0) != 0) {
-        std::fprintf(stderr, "%d-bit: no window: %s\n", depth, allegro_error);
+    if (!testing_support::openWindow(depth, kWidth, kHeight)) {
         return false;
-    }
-    if (depth == 8) {
-        set_palette(default_palette);
     }
     if (!testing_support::pointerInWindow()) {
         std::fprintf(stderr, "%d-bit: Allegro draws no pointer into the frame\n", depth);
@@ -344,9 +324,7 @@ int moving(const std::string& mode, int frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (allegro_init() != 0 || install_timer() != 0 || install_keyboard() != 0 ||
-        install_mouse() < 0) {
-        std::fprintf(stderr, "vantrel_present_window: cannot start Allegro with a mouse\n");
+    if (!testing_support::startAllegro("vantrel_present_window")) {
         return 1;
     }
     if (argc == 4 && std::string(argv[1]) == "moving") {

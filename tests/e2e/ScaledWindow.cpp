@@ -24,6 +24,7 @@
 #include <initializer_list>
 
 #include "support/RealPointer.h"
+#include "support/Window.h"
 
 namespace {
 
@@ -59,32 +60,8 @@ BITMAP* makeFace() {
     return face;
 }
 
-BITMAP* windowPicture() {
-    BITMAP* copy = create_bitmap(SCREEN_W, SCREEN_H);
-    blit(screen, copy, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    return copy;
-}
-
-int differences(BITMAP* a, BITMAP* b) {
-    int n = 0;
-    for (int y = 0; y < a->h; ++y) {
-        for (int x = 0; x < a->w; ++x) {
-            n += getpixel(a, x, y) != getpixel(b, x, y);
-        }
-    }
-    return n;
-}
-
 bool startWindow(int depth) {
-    set_color_depth(depth);
-    if (set_gfx_mode(GFX_AUTODETECT_WINDOWED, kFrameW * kScale, kFrameH * kScale, 0, 0) != 0) {
-        std::fprintf(stderr, "%d-bit: no window: %s\n", depth, allegro_error);
-        return false;
-    }
-    if (depth == 8) {
-        set_palette(default_palette);
-    }
-    return true;
+    return testing_support::openWindow(depth, kFrameW * kScale, kFrameH * kScale);
 }
 
 // The window's pixels after draw_ex_scaled() and after the literal calls, the pointer resting
@@ -101,10 +78,10 @@ int comparePixels(int depth) {
     vantrel::GuiManager gui(frame);
     addButtons(gui, face);
     gui.draw_ex_scaled();
-    BITMAP* library = windowPicture();
+    BITMAP* library = testing_support::screenCopy(SCREEN_W, SCREEN_H);
     drawLiterally(frame, face);
-    BITMAP* literal = windowPicture();
-    const int n = differences(library, literal);
+    BITMAP* literal = testing_support::screenCopy(SCREEN_W, SCREEN_H);
+    const int n = testing_support::differences(library, literal);
     std::printf("%d-bit, a 160x120 frame shown x4: %d pixels differ\n", depth, n);
     destroy_bitmap(literal);
     destroy_bitmap(library);
@@ -153,9 +130,7 @@ int runFrames() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (allegro_init() != 0 || install_timer() != 0 || install_keyboard() != 0 ||
-        install_mouse() < 0) {
-        std::fprintf(stderr, "vantrel_scaled_window: cannot start Allegro with a mouse\n");
+    if (!testing_support::startAllegro("vantrel_scaled_window")) {
         return 1;
     }
     vantrel::setFrameOnScreen(0, 0, kScale);

@@ -13,16 +13,6 @@ shim=$2
 window_name="vantrel menu"
 ignore='^$'
 
-shows() {
-    wait_line "shown focus=$1 hover=$2 pressed=$3"
-}
-
-activated() {
-    ignore='^shown '
-    expect "activated $1"
-    ignore='^$'
-}
-
 # One struct js_event to the pad: send TYPE NUMBER VALUE (type 1 a button, 2 an axis), the
 # value a 16-bit little-endian number after a zero time.
 send() {

@@ -129,6 +129,19 @@ wait_line() {
     done
 }
 
+# The menus' trace. Waits for the frame that shows this state: `shows FOCUS HOVER PRESSED`.
+shows() {
+    wait_line "shown focus=$1 hover=$2 pressed=$3"
+}
+
+# Checks the next activation the menu prints, passing over the frames it shows.
+activated() {
+    local was=$ignore
+    ignore='^shown '
+    expect "activated $1"
+    ignore=$was
+}
+
 # Checks that the trace says nothing new for a moment, apart from lines matching $ignore.
 expect_quiet() {
     sleep 0.4

@@ -21,18 +21,6 @@ hovered='#4664B4'
 pressed='#141E46'
 disabled='#464646'
 
-# Waits for the frame that shows this state: `shows FOCUS HOVER PRESSED`.
-shows() {
-    wait_line "shown focus=$1 hover=$2 pressed=$3"
-}
-
-# Checks the next activation the menu prints, passing over the frames it shows.
-activated() {
-    ignore='^shown '
-    expect "activated $1"
-    ignore='^$'
-}
-
 # Checks that the ring is around item N, and no ring around item M.
 ring_around() {
     check "$((left[$1] - 2))" "$((top[$1] - 2))" "$ring" "the focus ring's corner at item $1"

@@ -4,23 +4,15 @@
 
 #include <vantrel/c/Handles.h>
 
-#include <new>
 #include <string>
 
 using namespace vantrel;
 using detail::cxx;
+using detail::flag;
+using detail::put;
 using detail::saturatingSum;
-
-namespace {
-
-// Writes `value` through `out` when it is given.
-void put(int* out, int value) {
-    if (out != nullptr) {
-        *out = value;
-    }
-}
-
-}  // namespace
+using detail::setFlag;
+using detail::tryOr;
 
 int vantrel_get_button_id(const VANTREL_BUTTON* b) {
     return b != nullptr ? cxx(b)->getId() : -1;
@@ -47,14 +39,12 @@ int vantrel_set_button_text(VANTREL_BUTTON* b, const char* text, int color) {
     if (b == nullptr || text == nullptr) {
         return -1;
     }
-    try {
+    return tryOr(-1, [&] {
         std::string label(text);
         cxx(b)->text.swap(label);
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    cxx(b)->textColor = color;
-    return 0;
+        cxx(b)->textColor = color;
+        return 0;
+    });
 }
 
 const char* vantrel_get_button_text(const VANTREL_BUTTON* b) {
@@ -66,13 +56,11 @@ int vantrel_get_button_text_color(const VANTREL_BUTTON* b) {
 }
 
 void vantrel_show_button_text(VANTREL_BUTTON* b, int show) {
-    if (b != nullptr) {
-        cxx(b)->showText = show != 0;
-    }
+    setFlag(b, &Button::showText, show);
 }
 
 int vantrel_is_button_text_shown(const VANTREL_BUTTON* b) {
-    return b != nullptr && cxx(b)->showText;
+    return flag(b, &Button::showText);
 }
 
 void vantrel_set_button_border(VANTREL_BUTTON* b, int show, int color) {
@@ -83,7 +71,7 @@ void vantrel_set_button_border(VANTREL_BUTTON* b, int show, int color) {
 }
 
 int vantrel_is_button_border_shown(const VANTREL_BUTTON* b) {
-    return b != nullptr && cxx(b)->showBorder;
+    return flag(b, &Button::showBorder);
 }
 
 int vantrel_get_button_border_color(const VANTREL_BUTTON* b) {
@@ -91,33 +79,27 @@ int vantrel_get_button_border_color(const VANTREL_BUTTON* b) {
 }
 
 void vantrel_set_button_visible(VANTREL_BUTTON* b, int visible) {
-    if (b != nullptr) {
-        cxx(b)->visible = visible != 0;
-    }
+    setFlag(b, &Button::visible, visible);
 }
 
 int vantrel_is_button_visible(const VANTREL_BUTTON* b) {
-    return b != nullptr && cxx(b)->visible;
+    return flag(b, &Button::visible);
 }
 
 void vantrel_set_button_enabled(VANTREL_BUTTON* b, int enabled) {
-    if (b != nullptr) {
-        cxx(b)->enabled = enabled != 0;
-    }
+    setFlag(b, &Button::enabled, enabled);
 }
 
 int vantrel_is_button_enabled(const VANTREL_BUTTON* b) {
-    return b != nullptr && cxx(b)->enabled;
+    return flag(b, &Button::enabled);
 }
 
 void vantrel_set_button_pixel_perfect(VANTREL_BUTTON* b, int on) {
-    if (b != nullptr) {
-        cxx(b)->pixelPerfect = on != 0;
-    }
+    setFlag(b, &Button::pixelPerfect, on);
 }
 
 int vantrel_is_button_pixel_perfect(const VANTREL_BUTTON* b) {
-    return b != nullptr && cxx(b)->pixelPerfect;
+    return flag(b, &Button::pixelPerfect);
 }
 
 void vantrel_move_button(VANTREL_BUTTON* b, int x, int y) {

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: Zlib
 // The click tracker's functions of the C interface, and the library's version.
-#include <vantrel/c/Handles.h>
-
-#include <new>
+#include <vantrel/c/Trackers.h>
 
 using namespace vantrel;
-using detail::answer;
+using detail::create;
 using detail::cxx;
-using detail::handle;
+using detail::updated;
 
 VANTREL_CLICKS* vantrel_create_clicks(void) {
-    try {
-        return handle(new ClickTracker());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<ClickTracker>();
 }
 
 void vantrel_destroy_clicks(VANTREL_CLICKS* clicks) {
@@ -22,10 +16,8 @@ void vantrel_destroy_clicks(VANTREL_CLICKS* clicks) {
 }
 
 int vantrel_update_clicks(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui, int* click) {
-    if (clicks == nullptr || gui == nullptr) {
-        return answer(ClickResult{-1, 0}, click);
-    }
-    return answer(cxx(clicks)->update(*cxx(gui)), click);
+    return updated(clicks, gui, click,
+                   [](ClickTracker& t, const GuiManager& m) { return t.update(m); });
 }
 
 const char* vantrel_version(void) {

@@ -3,14 +3,18 @@
 // the focus ring and the pressed button.
 #include <vantrel/NavInput.h>
 
-#include <vantrel/c/Handles.h>
-
-#include <new>
+#include <vantrel/c/Trackers.h>
 
 using namespace vantrel;
-using detail::answer;
+using detail::create;
 using detail::cxx;
-using detail::handle;
+using detail::flag;
+using detail::getRepeat;
+using detail::navInput;
+using detail::setFlag;
+using detail::setRepeat;
+using detail::trackedButton;
+using detail::updated;
 
 void vantrel_read_nav(VANTREL_NAV* nav, int joystick) {
     if (nav == nullptr) {
@@ -21,11 +25,7 @@ void vantrel_read_nav(VANTREL_NAV* nav, int joystick) {
 }
 
 VANTREL_KEY_LATCH* vantrel_create_key_latch(void) {
-    try {
-        return handle(new KeyLatch());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<KeyLatch>();
 }
 
 void vantrel_destroy_key_latch(VANTREL_KEY_LATCH* latch) {
@@ -47,11 +47,7 @@ void vantrel_clear_key_latch(VANTREL_KEY_LATCH* latch) {
 }
 
 VANTREL_PAD_LATCH* vantrel_create_pad_latch(int polls_per_second) {
-    try {
-        return handle(new PadLatch(polls_per_second));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<PadLatch>(polls_per_second);
 }
 
 void vantrel_destroy_pad_latch(VANTREL_PAD_LATCH* latch) {
@@ -69,11 +65,7 @@ void vantrel_clear_pad_latch(VANTREL_PAD_LATCH* latch) {
 }
 
 VANTREL_FOCUS* vantrel_create_focus(void) {
-    try {
-        return handle(new FocusTracker());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<FocusTracker>();
 }
 
 void vantrel_destroy_focus(VANTREL_FOCUS* focus) {
@@ -82,23 +74,13 @@ void vantrel_destroy_focus(VANTREL_FOCUS* focus) {
 
 int vantrel_update_focus(VANTREL_FOCUS* focus, const VANTREL_GUI* gui, const VANTREL_NAV* nav,
                          int* click) {
-    if (focus == nullptr || gui == nullptr) {
-        return answer(ClickResult{-1, 0}, click);
-    }
-    NavInput in{};
-    if (nav != nullptr) {
-        in = NavInput{nav->up != 0,   nav->down != 0,     nav->left != 0,    nav->right != 0,
-                      nav->next != 0, nav->previous != 0, nav->activate != 0};
-    }
-    return answer(cxx(focus)->update(*cxx(gui), in), click);
+    return updated(focus, gui, click, [&](FocusTracker& t, const GuiManager& m) {
+        return t.update(m, navInput(nav));
+    });
 }
 
 VANTREL_BUTTON* vantrel_get_focused_button(const VANTREL_FOCUS* focus, const VANTREL_GUI* gui) {
-    if (focus == nullptr || gui == nullptr) {
-        return nullptr;
-    }
-    // The button is the manager's, which its handle lets the host change.
-    return handle(const_cast<Button*>(cxx(focus)->focused(*cxx(gui))));
+    return trackedButton(focus, gui, &FocusTracker::focused);
 }
 
 void vantrel_focus_button(VANTREL_FOCUS* focus, int id) {
@@ -118,29 +100,19 @@ int vantrel_is_focus_activating(const VANTREL_FOCUS* focus) {
 }
 
 void vantrel_set_focus_repeat(VANTREL_FOCUS* focus, int delay, int interval) {
-    if (focus != nullptr) {
-        cxx(focus)->repeatDelay = delay;
-        cxx(focus)->repeatInterval = interval;
-    }
+    setRepeat(focus, delay, interval);
 }
 
 void vantrel_get_focus_repeat(const VANTREL_FOCUS* focus, int* delay, int* interval) {
-    if (delay != nullptr) {
-        *delay = focus != nullptr ? cxx(focus)->repeatDelay : 0;
-    }
-    if (interval != nullptr) {
-        *interval = focus != nullptr ? cxx(focus)->repeatInterval : 0;
-    }
+    getRepeat(focus, delay, interval);
 }
 
 void vantrel_set_focus_follows_pointer(VANTREL_FOCUS* focus, int follow) {
-    if (focus != nullptr) {
-        cxx(focus)->followPointer = follow != 0;
-    }
+    setFlag(focus, &FocusTracker::followPointer, follow);
 }
 
 int vantrel_does_focus_follow_pointer(const VANTREL_FOCUS* focus) {
-    return focus != nullptr && cxx(focus)->followPointer ? 1 : 0;
+    return flag(focus, &FocusTracker::followPointer);
 }
 
 void vantrel_draw_focus(BITMAP* dest, const VANTREL_BUTTON* b, int color) {
@@ -150,9 +122,5 @@ void vantrel_draw_focus(BITMAP* dest, const VANTREL_BUTTON* b, int color) {
 }
 
 VANTREL_BUTTON* vantrel_get_pressed_button(const VANTREL_CLICKS* clicks, const VANTREL_GUI* gui) {
-    if (clicks == nullptr || gui == nullptr) {
-        return nullptr;
-    }
-    // As for the focused button: the manager's, changeable through its handle.
-    return handle(const_cast<Button*>(cxx(clicks)->pressed(*cxx(gui))));
+    return trackedButton(clicks, gui, &ClickTracker::pressed);
 }

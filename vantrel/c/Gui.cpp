@@ -4,39 +4,35 @@
 
 #include <vantrel/FrameOnScreen.h>
 
-#include <new>
 #include <string>
 
 using namespace vantrel;
 using detail::answer;
+using detail::create;
 using detail::cxx;
 using detail::handle;
+using detail::put;
+using detail::tryOr;
 
 namespace {
 
-// Appends the button that `add` makes and returns it, or null when memory runs out: the
-// allocation exception must not reach a C caller, and addButton() leaves the list as it was then.
+// Appends the button that `add` makes and returns it, or null when memory runs out, and then
+// addButton() leaves the list as it was.
 template <typename Add>
 VANTREL_BUTTON* append(VANTREL_GUI* gui, Add add) {
     if (gui == nullptr) {
         return nullptr;
     }
-    try {
+    return tryOr(nullptr, [&] {
         add(*cxx(gui));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-    return handle(cxx(gui)->buttons.back().get());
+        return handle(cxx(gui)->buttons.back().get());
+    });
 }
 
 }  // namespace
 
 VANTREL_GUI* vantrel_create_gui(BITMAP* target) {
-    try {
-        return handle(new GuiManager(target));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<GuiManager>(target);
 }
 
 void vantrel_destroy_gui(VANTREL_GUI* gui) {
@@ -129,12 +125,8 @@ void vantrel_set_frame_on_screen(int left, int top, int scale) {
 
 void vantrel_get_pointer_in_frame(int* x, int* y) {
     const FramePoint p = getPointerInFrame();
-    if (x != nullptr) {
-        *x = p.x;
-    }
-    if (y != nullptr) {
-        *y = p.y;
-    }
+    put(x, p.x);
+    put(y, p.y);
 }
 
 void vantrel_draw_buttons(const VANTREL_GUI* gui) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Zlib
 // Internal to the library: not installed. The C interface's handles are the C++ objects
-// themselves, seen through opaque types.
+// themselves, seen through opaque types; and the ways answers and truth values cross to C.
 #ifndef VANTREL_C_HANDLES_H
 #define VANTREL_C_HANDLES_H
 
@@ -14,74 +14,79 @@
 #include <vantrel/PadLatch.h>
 #include <vantrel/vantrel.h>
 
+#include <vantrel/c/TryOr.h>
+
+#include <type_traits>
+
 namespace vantrel {
 namespace detail {
 
-inline GuiManager* cxx(VANTREL_GUI* gui) {
-    return reinterpret_cast<GuiManager*>(gui);
-}
-inline const GuiManager* cxx(const VANTREL_GUI* gui) {
-    return reinterpret_cast<const GuiManager*>(gui);
-}
-inline Button* cxx(VANTREL_BUTTON* b) {
-    return reinterpret_cast<Button*>(b);
-}
-inline const Button* cxx(const VANTREL_BUTTON* b) {
-    return reinterpret_cast<const Button*>(b);
-}
-inline ClickTracker* cxx(VANTREL_CLICKS* clicks) {
-    return reinterpret_cast<ClickTracker*>(clicks);
+// A C handle and the C++ object it is.
+template <typename Handle, typename Object>
+struct Link {};
+
+// Every handle of the C interface, one link each.
+struct Links : Link<VANTREL_GUI, GuiManager>,
+               Link<VANTREL_BUTTON, Button>,
+               Link<VANTREL_CLICKS, ClickTracker>,
+               Link<VANTREL_FOCUS, FocusTracker>,
+               Link<VANTREL_KEY_LATCH, KeyLatch>,
+               Link<VANTREL_PAD_LATCH, PadLatch>,
+               Link<VANTREL_ITEMS, ItemOptions> {};
+
+// The look-ups, only ever named in decltype: Links converts to the one link whose handle, or
+// whose object, is given.
+template <typename Handle, typename Object>
+Object* objectOf(Link<Handle, Object>);
+template <typename Object, typename Handle>
+Handle* handleOf(Link<Handle, Object>);
+
+// The object behind handle H, const when H is.
+template <typename H>
+struct ObjectOf {
+    using type = std::remove_pointer_t<decltype(objectOf<H>(Links{}))>;
+};
+template <typename H>
+struct ObjectOf<const H> {
+    using type = const typename ObjectOf<H>::type;
+};
+
+template <typename H>
+typename ObjectOf<H>::type* cxx(H* h) {
+    return reinterpret_cast<typename ObjectOf<H>::type*>(h);
 }
 
-inline const ClickTracker* cxx(const VANTREL_CLICKS* clicks) {
-    return reinterpret_cast<const ClickTracker*>(clicks);
-}
-inline FocusTracker* cxx(VANTREL_FOCUS* focus) {
-    return reinterpret_cast<FocusTracker*>(focus);
-}
-inline const FocusTracker* cxx(const VANTREL_FOCUS* focus) {
-    return reinterpret_cast<const FocusTracker*>(focus);
-}
-inline KeyLatch* cxx(VANTREL_KEY_LATCH* latch) {
-    return reinterpret_cast<KeyLatch*>(latch);
-}
-inline const KeyLatch* cxx(const VANTREL_KEY_LATCH* latch) {
-    return reinterpret_cast<const KeyLatch*>(latch);
+template <typename Object>
+auto handle(Object* object) {
+    return reinterpret_cast<decltype(handleOf<Object>(Links{}))>(object);
 }
 
-inline PadLatch* cxx(VANTREL_PAD_LATCH* latch) {
-    return reinterpret_cast<PadLatch*>(latch);
-}
-inline const PadLatch* cxx(const VANTREL_PAD_LATCH* latch) {
-    return reinterpret_cast<const PadLatch*>(latch);
-}
-inline ItemOptions* cxx(VANTREL_ITEMS* items) {
-    return reinterpret_cast<ItemOptions*>(items);
-}
-inline const ItemOptions* cxx(const VANTREL_ITEMS* items) {
-    return reinterpret_cast<const ItemOptions*>(items);
+// A new object made from `args`, as its handle; null when memory runs out.
+template <typename Object, typename... Args>
+auto create(const Args&... args) {
+    return tryOr(nullptr, [&] { return handle(new Object(args...)); });
 }
 
-inline VANTREL_GUI* handle(GuiManager* gui) {
-    return reinterpret_cast<VANTREL_GUI*>(gui);
+// Writes `value` through `out` when it is given.
+template <typename T>
+void put(T* out, T value) {
+    if (out != nullptr) {
+        *out = value;
+    }
 }
-inline VANTREL_BUTTON* handle(Button* b) {
-    return reinterpret_cast<VANTREL_BUTTON*>(b);
+
+// Sets a truth member of the object behind `h`, from a C truth value; nothing for NULL.
+template <typename H, typename Object>
+void setFlag(H* h, bool Object::*member, int on) {
+    if (h != nullptr) {
+        cxx(h)->*member = on != 0;
+    }
 }
-inline VANTREL_CLICKS* handle(ClickTracker* clicks) {
-    return reinterpret_cast<VANTREL_CLICKS*>(clicks);
-}
-inline VANTREL_FOCUS* handle(FocusTracker* focus) {
-    return reinterpret_cast<VANTREL_FOCUS*>(focus);
-}
-inline VANTREL_KEY_LATCH* handle(KeyLatch* latch) {
-    return reinterpret_cast<VANTREL_KEY_LATCH*>(latch);
-}
-inline VANTREL_PAD_LATCH* handle(PadLatch* latch) {
-    return reinterpret_cast<VANTREL_PAD_LATCH*>(latch);
-}
-inline VANTREL_ITEMS* handle(ItemOptions* items) {
-    return reinterpret_cast<VANTREL_ITEMS*>(items);
+
+// A truth member of the object behind `h` as a C truth value, 0 or 1; 0 for NULL.
+template <typename H, typename Object>
+int flag(const H* h, bool Object::*member) {
+    return h != nullptr && cxx(h)->*member ? 1 : 0;
 }
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.

@@ -3,21 +3,17 @@
 #include <vantrel/ImageFile.h>
 #include <vantrel/vantrel.h>
 
+#include <vantrel/c/Handles.h>
 #include <vantrel/image/Load.h>
-
-#include <new>
 
 const char* vantrel_image_file_problem(const char* file_name) {
     if (file_name == nullptr) {
         return nullptr;
     }
-    // The allocation exception must not reach a C caller; and a file that could not be judged
-    // would not load either, so the answer is a sentence, not NULL.
-    try {
-        return vantrel::imageFileProblem(file_name);
-    } catch (const std::bad_alloc&) {
-        return vantrel::detail::kNoMemory;
-    }
+    // A file that could not be judged for want of memory would not load either, so the answer is
+    // a sentence, not NULL.
+    return vantrel::detail::tryOr(vantrel::detail::kNoMemory,
+                                  [&] { return vantrel::imageFileProblem(file_name); });
 }
 
 void vantrel_set_image_file_limits(int max_width, int max_height, size_t max_bitmap_bytes) {
@@ -30,15 +26,9 @@ void vantrel_set_image_file_limits(int max_width, int max_height, size_t max_bit
 
 void vantrel_get_image_file_limits(int* max_width, int* max_height, size_t* max_bitmap_bytes) {
     const vantrel::ImageFileLimits limits = vantrel::getImageFileLimits();
-    if (max_width != nullptr) {
-        *max_width = limits.maxWidth;
-    }
-    if (max_height != nullptr) {
-        *max_height = limits.maxHeight;
-    }
-    if (max_bitmap_bytes != nullptr) {
-        *max_bitmap_bytes = limits.maxBitmapBytes;
-    }
+    vantrel::detail::put(max_width, limits.maxWidth);
+    vantrel::detail::put(max_height, limits.maxHeight);
+    vantrel::detail::put(max_bitmap_bytes, limits.maxBitmapBytes);
 }
 
 const char* vantrel_get_last_image_file_problem(void) {

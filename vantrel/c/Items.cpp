@@ -3,38 +3,31 @@
 // them.
 #include <allegro.h>
 
-#include <vantrel/c/Handles.h>
-
-#include <new>
+#include <vantrel/c/Trackers.h>
 
 using namespace vantrel;
-using detail::answer;
+using detail::create;
 using detail::cxx;
-using detail::handle;
+using detail::getRepeat;
+using detail::navInput;
+using detail::setRepeat;
+using detail::trackedButton;
+using detail::tryOr;
+using detail::updated;
 
 namespace {
 
-// Runs `set` on the options: -1 for NULL options or when memory runs out, which must not reach a
-// C caller and leaves the options as they were.
+// Runs `set` on the options: -1 for NULL options or when memory runs out, which leaves the
+// options as they were.
 template <typename Set>
 int change(VANTREL_ITEMS* items, Set set) {
     if (items == nullptr) {
         return -1;
     }
-    try {
+    return tryOr(-1, [&] {
         set(*cxx(items));
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    return 0;
-}
-
-NavInput navInput(const VANTREL_NAV* nav) {
-    if (nav == nullptr) {
-        return NavInput{};
-    }
-    return NavInput{nav->up != 0,   nav->down != 0,     nav->left != 0,    nav->right != 0,
-                    nav->next != 0, nav->previous != 0, nav->activate != 0};
+        return 0;
+    });
 }
 
 }  // namespace
@@ -66,20 +59,12 @@ int vantrel_is_focus_on_press(const VANTREL_FOCUS* focus) {
 }
 
 VANTREL_BUTTON* vantrel_get_hovered_button(const VANTREL_FOCUS* focus, const VANTREL_GUI* gui) {
-    if (focus == nullptr || gui == nullptr) {
-        return nullptr;
-    }
-    // The button is the manager's, which its handle lets the host change.
-    return handle(const_cast<Button*>(cxx(focus)->hovered(*cxx(gui))));
+    return trackedButton(focus, gui, &FocusTracker::hovered);
 }
 
 VANTREL_BUTTON* vantrel_get_focus_pressed_button(const VANTREL_FOCUS* focus,
                                                  const VANTREL_GUI* gui) {
-    if (focus == nullptr || gui == nullptr) {
-        return nullptr;
-    }
-    // As for the hovered button: the manager's, changeable through its handle.
-    return handle(const_cast<Button*>(cxx(focus)->pressed(*cxx(gui))));
+    return trackedButton(focus, gui, &FocusTracker::pressed);
 }
 
 int vantrel_get_focus_step(const VANTREL_FOCUS* focus) {
@@ -97,11 +82,7 @@ int vantrel_is_clicks_on_press(const VANTREL_CLICKS* clicks) {
 }
 
 VANTREL_ITEMS* vantrel_create_items(void) {
-    try {
-        return handle(new ItemOptions());
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
+    return create<ItemOptions>();
 }
 
 void vantrel_destroy_items(VANTREL_ITEMS* items) {
@@ -136,19 +117,11 @@ int vantrel_is_item_repeating(const VANTREL_ITEMS* items, int id) {
 }
 
 void vantrel_set_items_repeat(VANTREL_ITEMS* items, int delay, int interval) {
-    if (items != nullptr) {
-        cxx(items)->repeatDelay = delay;
-        cxx(items)->repeatInterval = interval;
-    }
+    setRepeat(items, delay, interval);
 }
 
 void vantrel_get_items_repeat(const VANTREL_ITEMS* items, int* delay, int* interval) {
-    if (delay != nullptr) {
-        *delay = items != nullptr ? cxx(items)->repeatDelay : 0;
-    }
-    if (interval != nullptr) {
-        *interval = items != nullptr ? cxx(items)->repeatInterval : 0;
-    }
+    getRepeat(items, delay, interval);
 }
 
 int vantrel_set_item_label_centred(VANTREL_ITEMS* items, int id, int centred) {
@@ -173,20 +146,16 @@ void vantrel_draw_items(const VANTREL_ITEMS* items, const VANTREL_GUI* gui) {
 
 int vantrel_update_focus_items(VANTREL_FOCUS* focus, const VANTREL_GUI* gui, const VANTREL_NAV* nav,
                                const VANTREL_ITEMS* items, int* click) {
-    if (focus == nullptr || gui == nullptr) {
-        return answer(ClickResult{-1, 0}, click);
-    }
-    const ItemOptions none;
-    const ItemOptions& options = items != nullptr ? *cxx(items) : none;
-    return answer(cxx(focus)->update(*cxx(gui), navInput(nav), options), click);
+    return updated(focus, gui, click, [&](FocusTracker& t, const GuiManager& m) {
+        const ItemOptions none;
+        return t.update(m, navInput(nav), items != nullptr ? *cxx(items) : none);
+    });
 }
 
 int vantrel_update_clicks_items(VANTREL_CLICKS* clicks, const VANTREL_GUI* gui,
                                 const VANTREL_ITEMS* items, int* click) {
-    if (clicks == nullptr || gui == nullptr) {
-        return answer(ClickResult{-1, 0}, click);
-    }
-    const ItemOptions none;
-    const ItemOptions& options = items != nullptr ? *cxx(items) : none;
-    return answer(cxx(clicks)->update(*cxx(gui), options), click);
+    return updated(clicks, gui, click, [&](ClickTracker& t, const GuiManager& m) {
+        const ItemOptions none;
+        return t.update(m, items != nullptr ? *cxx(items) : none);
+    });
 }
