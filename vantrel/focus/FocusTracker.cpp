@@ -2,11 +2,11 @@
 #include <allegro.h>
 
 #include <vantrel/FocusTracker.h>
-#include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 
 #include <vantrel/focus/Repeat.h>
+#include <vantrel/input/Devices.h>
 #include <vantrel/input/ItemTable.h>
 
 namespace vantrel {
@@ -206,7 +206,7 @@ struct FocusSteps {
     // The pointer: while an activation by keys is held, it moves neither the focus nor what is
     // pressed, so the release activates the button it went down on.
     static void follow(FocusTracker& t, const GuiManager& gui) {
-        const FramePoint p = getPointerInFrame();
+        const FramePoint p = pointerInFrame();
         const int x = p.x;
         const int y = p.y;
         const bool moved = t.pointerSeen_ && (x != t.pointerX_ || y != t.pointerY_);
@@ -359,7 +359,7 @@ const Button* FocusTracker::hovered(const GuiManager& gui) const {
     if ((held_ & detail::kPointerLive) == 0 || armed_ != nullptr) {
         return nullptr;
     }
-    const FramePoint p = getPointerInFrame();
+    const FramePoint p = detail::pointerInFrame();
     return gui.getButtonAt(p.x, p.y);
 }
 

@@ -2,9 +2,8 @@
 #include <allegro.h>
 
 #include <vantrel/ClickTracker.h>
-#include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
-#include <vantrel/input/ClickKind.h>
+#include <vantrel/input/Devices.h>
 
 #include <vantrel/focus/Repeat.h>
 
@@ -36,8 +35,8 @@ int withFramesLeft(int word, int frames) {
 }  // namespace
 
 ClickResult ClickTracker::update(const GuiManager& gui) {
-    const int kind = detail::clickKind(mouse_b);
-    const FramePoint p = getPointerInFrame();
+    const int kind = detail::heldClickKind();
+    const FramePoint p = detail::pointerInFrame();
     const int x = p.x;
     const int y = p.y;
     const ClickResult none{-1, 0};
@@ -92,8 +91,8 @@ ClickResult ClickTracker::update(const GuiManager& gui, const ItemOptions& items
 }
 
 const Button* ClickTracker::pressed(const GuiManager& gui) const {
-    const int kind = detail::clickKind(mouse_b);
-    const FramePoint p = getPointerInFrame();
+    const int kind = detail::heldClickKind();
+    const FramePoint p = detail::pointerInFrame();
     const int x = p.x;
     const int y = p.y;
     if (kind == 0 || armed_ == nullptr) {
