@@ -265,11 +265,10 @@ struct FocusSteps {
 // Alt as it asks; `pressed` whether it went down since then.
 bool FocusSteps::shortcutHeld(KeyLatch* latch, int code, bool withAlt, bool& pressed) {
     const int seen = latch != nullptr ? latch->take(code) : 0;
-    const bool alt = latch != nullptr && (seen & KeyLatch::Down) != 0
-                         ? (seen & KeyLatch::Alt) != 0
-                         : (key_shifts & KB_ALT_FLAG) != 0;
+    const bool alt =
+        latch != nullptr && (seen & KeyLatch::Down) != 0 ? (seen & KeyLatch::Alt) != 0 : altHeld();
     pressed = (seen & KeyLatch::Down) != 0 && alt == withAlt;
-    return (key[code] != 0 || (seen & KeyLatch::Down) != 0) && alt == withAlt;
+    return (keyHeld(code) || (seen & KeyLatch::Down) != 0) && alt == withAlt;
 }
 
 // The first focusable button with identifier `id`, or null.

@@ -12,16 +12,19 @@
 namespace vantrel {
 namespace detail {
 
-// Every read that the library's queries make of Allegro's mouse state, one name for each.
+// Every read that the library's queries make of Allegro's mouse, keyboard and joystick state,
+// one name for each.
 //
-// What Allegro promises: mouse_x, mouse_y and mouse_b are volatile, written by the driver as
-// input arrives (from its own thread or interrupt), or by poll_mouse() where it needs polling.
-// Nothing ties one variable to another: the pointer may move between the read of mouse_x and that
-// of mouse_y. Each function below reads each variable it names once, in the order it says; each
+// What Allegro promises: mouse_x, mouse_y, mouse_b, key[] and key_shifts are volatile, written by
+// the drivers as input arrives (from their own thread or interrupt), or by poll_mouse() and
+// poll_keyboard() where the drivers need polling; joy[] is written by poll_joystick(). Nothing
+// ties one variable to another: the pointer may move between the read of mouse_x and that of
+// mouse_y. Each function below reads each variable it names once, in the order it says; each
 // query states what it reads, and answers from the values read. mouse_pos holds x and y together,
 // but in 16 bits each, and falls behind when a host or a test sets mouse_x and mouse_y itself:
 // it is not read. The pointer's sprite, its focus, the mouse driver and the bitmap the pointer is
-// shown on are read where the pointer is drawn.
+// shown on are read where the pointer is drawn. KeyLatch reads key_shifts within Allegro's
+// keyboard callback, and PadLatch reads joy[] within the joystick poll it wraps.
 
 // The mouse buttons held: mouse_b, read once.
 inline int mouseButtons() {
@@ -51,6 +54,25 @@ inline ScreenPoint pointerOnScreen() {
 inline FramePoint pointerInFrame() {
     const ScreenPoint p = pointerOnScreen();
     return inFrame(p.x, p.y);
+}
+
+// Whether the key is held: key[scancode], read once.
+inline bool keyHeld(int scancode) {
+    return key[scancode] != 0;
+}
+
+// Whether Shift, or Alt, is held: key_shifts, read once.
+inline bool shiftHeld() {
+    return (key_shifts & KB_SHIFT_FLAG) != 0;
+}
+inline bool altHeld() {
+    return (key_shifts & KB_ALT_FLAG) != 0;
+}
+
+// The joystick `index` (from 0, below MAX_JOYSTICKS) as the last poll_joystick() left it, or
+// null when fewer are installed: num_joysticks, read once, and nothing of joy[] itself.
+inline const JOYSTICK_INFO* installedJoystick(int index) {
+    return index < num_joysticks ? &joy[index] : nullptr;
 }
 
 }  // namespace detail
