@@ -34,19 +34,20 @@ bool focusable(const Button& b) {
     return b.visible && b.enabled;
 }
 
-long long centreX(const Button& b) {
+// Twice b's centre, x + x2 and y + y2, so that a centre between two pixels stays whole.
+long long doubledCentreX(const Button& b) {
     return static_cast<long long>(b.x) + b.x2;
 }
 
-long long centreY(const Button& b) {
+long long doubledCentreY(const Button& b) {
     return static_cast<long long>(b.y) + b.y2;
 }
 
 // How far b's centre is from (x, y), doubled centres both, in direction `control`: the distance
 // along the axis plus twice the distance across it; -1 when b's centre is not beyond (x, y).
 long long distance(const Button& b, int control, long long x, long long y) {
-    const long long dx = centreX(b) - x;
-    const long long dy = centreY(b) - y;
+    const long long dx = doubledCentreX(b) - x;
+    const long long dy = doubledCentreY(b) - y;
     const long long along = control == Up ? -dy : control == Down ? dy : control == Left ? -dx : dx;
     const long long across = control == Up || control == Down ? dx : dy;
     if (along <= 0) {
@@ -74,10 +75,10 @@ struct Scan {
 
 void extend(Scan& s, const Button& b) {
     const bool none = s.first == &b;
-    s.minX = none || centreX(b) < s.minX ? centreX(b) : s.minX;
-    s.maxX = none || centreX(b) > s.maxX ? centreX(b) : s.maxX;
-    s.minY = none || centreY(b) < s.minY ? centreY(b) : s.minY;
-    s.maxY = none || centreY(b) > s.maxY ? centreY(b) : s.maxY;
+    s.minX = none || doubledCentreX(b) < s.minX ? doubledCentreX(b) : s.minX;
+    s.maxX = none || doubledCentreX(b) > s.maxX ? doubledCentreX(b) : s.maxX;
+    s.minY = none || doubledCentreY(b) < s.minY ? doubledCentreY(b) : s.minY;
+    s.maxY = none || doubledCentreY(b) > s.maxY ? doubledCentreY(b) : s.maxY;
 }
 
 }  // namespace
@@ -124,8 +125,8 @@ struct FocusSteps {
         t.focused_ = b;
         t.focusedId_ = b != nullptr ? b->id : -1;
         t.pending_ = false;
-        t.centreX_ = b != nullptr ? centreX(*b) : 0;
-        t.centreY_ = b != nullptr ? centreY(*b) : 0;
+        t.centreX_ = b != nullptr ? doubledCentreX(*b) : 0;
+        t.centreY_ = b != nullptr ? doubledCentreY(*b) : 0;
     }
 
     // With none beyond the focused button: among those on its other side, the one that the
@@ -165,8 +166,8 @@ struct FocusSteps {
         } else if (control == Previous) {
             to = s.before != nullptr ? s.before : s.last;
         } else {
-            if (t.pending_ || centreX(*s.focused) != t.centreX_ ||
-                centreY(*s.focused) != t.centreY_) {
+            if (t.pending_ || doubledCentreX(*s.focused) != t.centreX_ ||
+                doubledCentreY(*s.focused) != t.centreY_) {
                 // Named by focus(), or moved by the host since it took the focus: the pass
                 // measured from elsewhere, so measure again from where it is now.
                 take(t, s.focused);
