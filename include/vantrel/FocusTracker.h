@@ -184,9 +184,9 @@ private:
     int focusedId_ = -1;
     // Whether focus() named an identifier that no pass has looked up yet.
     bool pending_ = false;
-    // The focused button's centre, doubled (x + x2, y + y2), as last seen in the list.
-    long long centreX_ = 0;
-    long long centreY_ = 0;
+    // The focused button's doubled centre (x + x2, y + y2), as last seen in the list.
+    long long doubledCentreX_ = 0;
+    long long doubledCentreY_ = 0;
     // The button `activate` armed, or null.
     const Button* armed_ = nullptr;
     // The controls held at the last update(), one bit each (up, down, left, right, next,

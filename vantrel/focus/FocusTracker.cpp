@@ -125,16 +125,16 @@ struct FocusSteps {
         t.focused_ = b;
         t.focusedId_ = b != nullptr ? b->id : -1;
         t.pending_ = false;
-        t.centreX_ = b != nullptr ? doubledCentreX(*b) : 0;
-        t.centreY_ = b != nullptr ? doubledCentreY(*b) : 0;
+        t.doubledCentreX_ = b != nullptr ? doubledCentreX(*b) : 0;
+        t.doubledCentreY_ = b != nullptr ? doubledCentreY(*b) : 0;
     }
 
     // With none beyond the focused button: among those on its other side, the one that the
     // same move would reach from beyond the far side of them all, along the same line.
     static const Button* wrapped(const FocusTracker& t, const GuiManager& gui, int control,
                                  const Scan& s) {
-        long long x = t.centreX_;
-        long long y = t.centreY_;
+        long long x = t.doubledCentreX_;
+        long long y = t.doubledCentreY_;
         x = control == Left ? s.maxX + 1 : control == Right ? s.minX - 1 : x;
         y = control == Up ? s.maxY + 1 : control == Down ? s.minY - 1 : y;
         // Up and down, left and right: each the other's opposite.
@@ -143,7 +143,7 @@ struct FocusSteps {
         long long bestDistance = 0;
         for (const auto& p : gui.buttons) {
             const Button& b = *p;
-            if (!focusable(b) || distance(b, back, t.centreX_, t.centreY_) < 0) {
+            if (!focusable(b) || distance(b, back, t.doubledCentreX_, t.doubledCentreY_) < 0) {
                 continue;
             }
             const long long d = distance(b, control, x, y);
@@ -157,7 +157,7 @@ struct FocusSteps {
 
     // Moves the focus; whether it went to another button.
     static bool move(FocusTracker& t, const GuiManager& gui, int control) {
-        Scan s = scan(t, gui, control, t.centreX_, t.centreY_);
+        Scan s = scan(t, gui, control, t.doubledCentreX_, t.doubledCentreY_);
         const Button* to = nullptr;
         if (s.focused == nullptr) {
             to = s.first;
@@ -166,12 +166,12 @@ struct FocusSteps {
         } else if (control == Previous) {
             to = s.before != nullptr ? s.before : s.last;
         } else {
-            if (t.pending_ || doubledCentreX(*s.focused) != t.centreX_ ||
-                doubledCentreY(*s.focused) != t.centreY_) {
+            if (t.pending_ || doubledCentreX(*s.focused) != t.doubledCentreX_ ||
+                doubledCentreY(*s.focused) != t.doubledCentreY_) {
                 // Named by focus(), or moved by the host since it took the focus: the pass
                 // measured from elsewhere, so measure again from where it is now.
                 take(t, s.focused);
-                s = scan(t, gui, control, t.centreX_, t.centreY_);
+                s = scan(t, gui, control, t.doubledCentreX_, t.doubledCentreY_);
             }
             to = s.nearest != nullptr || (t.held_ & kWrap) == 0 ? s.nearest
                                                                 : wrapped(t, gui, control, s);
