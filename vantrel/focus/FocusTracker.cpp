@@ -19,6 +19,9 @@ namespace {
 enum Control { Up, Down, Left, Right, Next, Previous, Activate };
 const int kMoves = 6;
 const unsigned kActivateBit = 1u << Activate;
+// What scan() is given when it measures no direction: beyond every control, so none of up, down,
+// left and right.
+const int kNoDirection = Activate + 1;
 // The rest of FocusTracker::held_: the options, and what the last update() saw. All 0 as the
 // tracker is made, which is 1.1's behaviour.
 const unsigned kPointerLive = 1u << 7;  // the pointer moved since the keys last moved the focus
@@ -91,7 +94,7 @@ struct FocusSteps {
         return &b == t.focused_ && b.id == t.focusedId_;
     }
 
-    // One pass over the list; `control` a direction measures the nearest from (x, y).
+    // One pass over the list; `control` up, down, left or right measures the nearest from (x, y).
     static Scan scan(const FocusTracker& t, const GuiManager& gui, int control, long long x,
                      long long y) {
         Scan s;
@@ -119,6 +122,11 @@ struct FocusSteps {
             }
         }
         return s;
+    }
+
+    // One pass over the list that measures no direction: the focused button and its neighbours.
+    static Scan scan(const FocusTracker& t, const GuiManager& gui) {
+        return scan(t, gui, kNoDirection, 0, 0);
     }
 
     static void take(FocusTracker& t, const Button* b) {
@@ -233,7 +241,7 @@ struct FocusSteps {
         if (held == was || (t.focused_ == nullptr && !t.pending_ && t.armed_ == nullptr)) {
             return ClickResult{-1, 0};
         }
-        const Scan s = scan(t, gui, Activate, 0, 0);
+        const Scan s = scan(t, gui);
         if (held) {
             if (s.focused != nullptr) {
                 take(t, s.focused);
@@ -352,7 +360,7 @@ const Button* FocusTracker::focused(const GuiManager& gui) const {
     if (focused_ == nullptr && !pending_) {
         return nullptr;
     }
-    return detail::FocusSteps::scan(*this, gui, detail::Activate, 0, 0).focused;
+    return detail::FocusSteps::scan(*this, gui).focused;
 }
 
 const Button* FocusTracker::hovered(const GuiManager& gui) const {
@@ -381,8 +389,7 @@ void FocusTracker::focus(int id) {
 
 void FocusTracker::focusFirst(const GuiManager& gui) {
     clear();
-    detail::FocusSteps::take(*this,
-                             detail::FocusSteps::scan(*this, gui, detail::Activate, 0, 0).first);
+    detail::FocusSteps::take(*this, detail::FocusSteps::scan(*this, gui).first);
 }
 
 void FocusTracker::clear() {
