@@ -42,22 +42,9 @@ namespace vantrel {
 /// Presses are a level, not an event: checkClick() and getClick() answer non-zero on every call
 /// for as long as a mouse button is held with the pointer over the button, including a press that
 /// started outside and was dragged in, and zero again once the button is released or the pointer
-/// leaves. Frame by frame, for button A, and button B added to a GuiManager after A and
-/// overlapping it:
+/// leaves.
 ///
-/// | frame | pointer and mouse                                   | A.getClick() | checkButtons() |
-/// |-------|-----------------------------------------------------|--------------|----------------|
-/// | 1     | outside A, no button held                           | 0            | {-1, 0}        |
-/// | 2     | outside A, left pressed                             | 0            | {-1, 0}        |
-/// | 3     | dragged into A, left still held                     | 1            | {A, 1}         |
-/// | 4     | inside A, left held                                 | 1            | {A, 1}         |
-/// | 5     | dragged out of A, still held                        | 0            | {-1, 0}        |
-/// | 6     | dragged back into A                                 | 1            | {A, 1}         |
-/// | 7     | inside A, released                                  | 0            | {-1, 0}        |
-/// | 8     | inside A, right held (left and right together: 1)   | 2            | {A, 2}         |
-/// | 9     | where A and B overlap, left held                    | 1            | {B, 1}         |
-/// | 10    | as 9, B disabled or hidden                          | 1            | {A, 1}         |
-/// | 11    | as 9, B pixel-perfect, over one of its pink pixels  | 1            | {A, 1}         |
+/// Frame by frame, beside the other modes: the press table in vantrel/input/ClickTracker.cpp.
 ///
 /// @code
 /// Button ok(1, 10, 10, 80, 24, nullptr);

@@ -23,26 +23,7 @@ class ItemOptions;
 /// list and is again the one under the pointer, and {-1, 0} otherwise; the next frame starts
 /// afresh.
 ///
-/// Frame by frame, for button A:
-///
-/// | frame | pointer and mouse                       | checkButtons() | update()                |
-/// |-------|-----------------------------------------|----------------|-------------------------|
-/// | 1     | over A, nothing held                    | {-1, 0}        | {-1, 0}                 |
-/// | 2     | over A, left pressed                    | {A, 1}         | {-1, 0}: armed on A     |
-/// | 3     | over A, left held                       | {A, 1}         | {-1, 0}                 |
-/// | 4     | over A, released                        | {-1, 0}        | {A, 1}: the click       |
-/// | 5     | outside A, left pressed                 | {-1, 0}        | {-1, 0}: armed on none  |
-/// | 6     | dragged onto A, held                    | {A, 1}         | {-1, 0}                 |
-/// | 7     | over A, released                        | {-1, 0}        | {-1, 0}                 |
-/// | 8     | over A, left pressed                    | {A, 1}         | {-1, 0}: armed on A     |
-/// | 9     | dragged off A, held                     | {-1, 0}        | {-1, 0}                 |
-/// | 10    | dragged back onto A, held               | {A, 1}         | {-1, 0}                 |
-/// | 11    | over A, released                        | {-1, 0}        | {A, 1}                  |
-/// | 12    | over A, right pressed                   | {A, 2}         | {-1, 0}: armed, kind 2  |
-/// | 13    | over A, left pressed too, both held     | {A, 1}         | {-1, 0}: still kind 2   |
-/// | 14    | over A, all released                    | {-1, 0}        | {A, 2}                  |
-/// | 15    | over A, left pressed; A then hidden     | {-1, 0}        | {-1, 0}                 |
-/// | 16    | over A, released (A hidden)             | {-1, 0}        | {-1, 0}                 |
+/// Frame by frame, beside the other modes: the press table in vantrel/input/ClickTracker.cpp.
 ///
 /// Why on release: a press can still be taken back by dragging away before letting go, and a
 /// press that began elsewhere (a drag from the game's playfield, say) never clicks a button it

@@ -53,20 +53,7 @@ struct FocusSteps;
 /// until it is let go and pressed again; the pointer moves neither the focus nor the press, so
 /// the release activates the button the press went down on.
 ///
-/// | frame | controls and pointer                          | update()  | focused() |
-/// |-------|-----------------------------------------------|-----------|-----------|
-/// | 1     | nothing held                                  | {-1, 0}   | null      |
-/// | 2     | down pressed                                  | {-1, 0}   | A (first) |
-/// | 3     | down released                                 | {-1, 0}   | A         |
-/// | 4     | down pressed                                  | {-1, 0}   | B         |
-/// | 5     | down held (fewer than repeatDelay frames)     | {-1, 0}   | B         |
-/// | 6     | down released, activate pressed               | {-1, 0}   | B, armed  |
-/// | 7     | activate held, next pressed (ignored)         | {-1, 0}   | B, armed  |
-/// | 8     | activate held, pointer moved onto A (ignored) | {-1, 0}   | B, armed  |
-/// | 9     | activate released                             | {B, 1}    | B         |
-/// | 10    | activate pressed; B then hidden               | {-1, 0}   | null      |
-/// | 11    | activate released                             | {-1, 0}   | null      |
-/// | 12    | pointer moves onto A                          | {-1, 0}   | A         |
+/// Frame by frame, beside the other modes: the press table in vantrel/input/ClickTracker.cpp.
 ///
 /// Shortcuts: with the ItemOptions overload of update(), a button's shortcut key going down
 /// focuses it and arms it as `activate` would, and its release answers as the release of
@@ -184,9 +171,9 @@ private:
     int focusedId_ = -1;
     // Whether focus() named an identifier that no pass has looked up yet.
     bool pending_ = false;
-    // The focused button's centre, doubled (x + x2, y + y2), as last seen in the list.
-    long long centreX_ = 0;
-    long long centreY_ = 0;
+    // The focused button's doubled centre (x + x2, y + y2), as last seen in the list.
+    long long doubledCentreX_ = 0;
+    long long doubledCentreY_ = 0;
     // The button `activate` armed, or null.
     const Button* armed_ = nullptr;
     // The controls held at the last update(), one bit each (up, down, left, right, next,

@@ -38,7 +38,7 @@ struct ClickResult {
 /// The global `font` is read only for a visible button that shows a label, so a host that draws
 /// no text may leave it null.
 ///
-/// The press table under Button says what checkButtons() answers frame by frame.
+/// What checkButtons() answers frame by frame: the press table in vantrel/input/ClickTracker.cpp.
 ///
 /// @code
 /// GuiManager gui(buffer);                 // buffer: a memory bitmap the size of the screen

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/Button.h>
-#include <vantrel/input/ClickKind.h>
-#include <vantrel/FrameOnScreen.h>
 #include <vantrel/buttons/SaturatingSum.h>
 #include <vantrel/image/Load.h>
+#include <vantrel/input/Devices.h>
 #include <vantrel/present/Sprite.h>
 
 #include <allegro.h>
@@ -205,19 +204,19 @@ void Button::draw(BITMAP* dest) const {
 }
 
 int Button::checkClick() const {
-    const int buttons = mouse_b;
-    const FramePoint p = getPointerInFrame();
+    const int buttons = detail::mouseButtons();
+    const FramePoint p = detail::pointerInFrame();
     const int x = p.x;
     const int y = p.y;
     return visible && enabled && (buttons & 7) != 0 && inside(*this, x, y) ? 1 : 0;
 }
 
 int Button::getClick() const {
-    const int kind = detail::clickKind(mouse_b);
+    const int kind = detail::heldClickKind();
     if (kind == 0) {
         return 0;
     }
-    const FramePoint p = getPointerInFrame();
+    const FramePoint p = detail::pointerInFrame();
     return hitTest(p.x, p.y) ? kind : 0;
 }
 

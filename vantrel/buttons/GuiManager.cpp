@@ -3,9 +3,8 @@
 // classes' members by Allegro's typedef, as the recorded binary interface does.
 #include <allegro.h>
 
-#include <vantrel/input/ClickKind.h>
-#include <vantrel/FrameOnScreen.h>
 #include <vantrel/GuiManager.h>
+#include <vantrel/input/Devices.h>
 #include <vantrel/present/Frame.h>
 
 #include <algorithm>
@@ -69,11 +68,11 @@ void GuiManager::draw_ex_scaled() {
 // one that every button's getClick() in turn would have made the winner; with no mouse button
 // held there is nothing to look for.
 ClickResult GuiManager::checkButtons() const {
-    const int kind = detail::clickKind(mouse_b);
+    const int kind = detail::heldClickKind();
     if (kind == 0) {
         return ClickResult{-1, 0};
     }
-    const FramePoint p = getPointerInFrame();
+    const FramePoint p = detail::pointerInFrame();
     const Button* pressed = getButtonAt(p.x, p.y);
     if (pressed == nullptr) {
         return ClickResult{-1, 0};

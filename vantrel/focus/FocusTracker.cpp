@@ -2,11 +2,11 @@
 #include <allegro.h>
 
 #include <vantrel/FocusTracker.h>
-#include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
 #include <vantrel/KeyLatch.h>
 
 #include <vantrel/focus/Repeat.h>
+#include <vantrel/input/Devices.h>
 #include <vantrel/input/ItemTable.h>
 
 namespace vantrel {
@@ -19,6 +19,9 @@ namespace {
 enum Control { Up, Down, Left, Right, Next, Previous, Activate };
 const int kMoves = 6;
 const unsigned kActivateBit = 1u << Activate;
+// What scan() is given when it measures no direction: beyond every control, so none of up, down,
+// left and right.
+const int kNoDirection = Activate + 1;
 // The rest of FocusTracker::held_: the options, and what the last update() saw. All 0 as the
 // tracker is made, which is 1.1's behaviour.
 const unsigned kPointerLive = 1u << 7;  // the pointer moved since the keys last moved the focus
@@ -34,19 +37,20 @@ bool focusable(const Button& b) {
     return b.visible && b.enabled;
 }
 
-long long centreX(const Button& b) {
+// Twice b's centre, x + x2 and y + y2, so that a centre between two pixels stays whole.
+long long doubledCentreX(const Button& b) {
     return static_cast<long long>(b.x) + b.x2;
 }
 
-long long centreY(const Button& b) {
+long long doubledCentreY(const Button& b) {
     return static_cast<long long>(b.y) + b.y2;
 }
 
 // How far b's centre is from (x, y), doubled centres both, in direction `control`: the distance
 // along the axis plus twice the distance across it; -1 when b's centre is not beyond (x, y).
 long long distance(const Button& b, int control, long long x, long long y) {
-    const long long dx = centreX(b) - x;
-    const long long dy = centreY(b) - y;
+    const long long dx = doubledCentreX(b) - x;
+    const long long dy = doubledCentreY(b) - y;
     const long long along = control == Up ? -dy : control == Down ? dy : control == Left ? -dx : dx;
     const long long across = control == Up || control == Down ? dx : dy;
     if (along <= 0) {
@@ -74,10 +78,10 @@ struct Scan {
 
 void extend(Scan& s, const Button& b) {
     const bool none = s.first == &b;
-    s.minX = none || centreX(b) < s.minX ? centreX(b) : s.minX;
-    s.maxX = none || centreX(b) > s.maxX ? centreX(b) : s.maxX;
-    s.minY = none || centreY(b) < s.minY ? centreY(b) : s.minY;
-    s.maxY = none || centreY(b) > s.maxY ? centreY(b) : s.maxY;
+    s.minX = none || doubledCentreX(b) < s.minX ? doubledCentreX(b) : s.minX;
+    s.maxX = none || doubledCentreX(b) > s.maxX ? doubledCentreX(b) : s.maxX;
+    s.minY = none || doubledCentreY(b) < s.minY ? doubledCentreY(b) : s.minY;
+    s.maxY = none || doubledCentreY(b) > s.maxY ? doubledCentreY(b) : s.maxY;
 }
 
 }  // namespace
@@ -90,7 +94,7 @@ struct FocusSteps {
         return &b == t.focused_ && b.id == t.focusedId_;
     }
 
-    // One pass over the list; `control` a direction measures the nearest from (x, y).
+    // One pass over the list; `control` up, down, left or right measures the nearest from (x, y).
     static Scan scan(const FocusTracker& t, const GuiManager& gui, int control, long long x,
                      long long y) {
         Scan s;
@@ -120,20 +124,25 @@ struct FocusSteps {
         return s;
     }
 
+    // One pass over the list that measures no direction: the focused button and its neighbours.
+    static Scan scan(const FocusTracker& t, const GuiManager& gui) {
+        return scan(t, gui, kNoDirection, 0, 0);
+    }
+
     static void take(FocusTracker& t, const Button* b) {
         t.focused_ = b;
         t.focusedId_ = b != nullptr ? b->id : -1;
         t.pending_ = false;
-        t.centreX_ = b != nullptr ? centreX(*b) : 0;
-        t.centreY_ = b != nullptr ? centreY(*b) : 0;
+        t.doubledCentreX_ = b != nullptr ? doubledCentreX(*b) : 0;
+        t.doubledCentreY_ = b != nullptr ? doubledCentreY(*b) : 0;
     }
 
     // With none beyond the focused button: among those on its other side, the one that the
     // same move would reach from beyond the far side of them all, along the same line.
     static const Button* wrapped(const FocusTracker& t, const GuiManager& gui, int control,
                                  const Scan& s) {
-        long long x = t.centreX_;
-        long long y = t.centreY_;
+        long long x = t.doubledCentreX_;
+        long long y = t.doubledCentreY_;
         x = control == Left ? s.maxX + 1 : control == Right ? s.minX - 1 : x;
         y = control == Up ? s.maxY + 1 : control == Down ? s.minY - 1 : y;
         // Up and down, left and right: each the other's opposite.
@@ -142,7 +151,7 @@ struct FocusSteps {
         long long bestDistance = 0;
         for (const auto& p : gui.buttons) {
             const Button& b = *p;
-            if (!focusable(b) || distance(b, back, t.centreX_, t.centreY_) < 0) {
+            if (!focusable(b) || distance(b, back, t.doubledCentreX_, t.doubledCentreY_) < 0) {
                 continue;
             }
             const long long d = distance(b, control, x, y);
@@ -156,7 +165,7 @@ struct FocusSteps {
 
     // Moves the focus; whether it went to another button.
     static bool move(FocusTracker& t, const GuiManager& gui, int control) {
-        Scan s = scan(t, gui, control, t.centreX_, t.centreY_);
+        Scan s = scan(t, gui, control, t.doubledCentreX_, t.doubledCentreY_);
         const Button* to = nullptr;
         if (s.focused == nullptr) {
             to = s.first;
@@ -165,12 +174,12 @@ struct FocusSteps {
         } else if (control == Previous) {
             to = s.before != nullptr ? s.before : s.last;
         } else {
-            if (t.pending_ || centreX(*s.focused) != t.centreX_ ||
-                centreY(*s.focused) != t.centreY_) {
+            if (t.pending_ || doubledCentreX(*s.focused) != t.doubledCentreX_ ||
+                doubledCentreY(*s.focused) != t.doubledCentreY_) {
                 // Named by focus(), or moved by the host since it took the focus: the pass
                 // measured from elsewhere, so measure again from where it is now.
                 take(t, s.focused);
-                s = scan(t, gui, control, t.centreX_, t.centreY_);
+                s = scan(t, gui, control, t.doubledCentreX_, t.doubledCentreY_);
             }
             to = s.nearest != nullptr || (t.held_ & kWrap) == 0 ? s.nearest
                                                                 : wrapped(t, gui, control, s);
@@ -206,7 +215,7 @@ struct FocusSteps {
     // The pointer: while an activation by keys is held, it moves neither the focus nor what is
     // pressed, so the release activates the button it went down on.
     static void follow(FocusTracker& t, const GuiManager& gui) {
-        const FramePoint p = getPointerInFrame();
+        const FramePoint p = pointerInFrame();
         const int x = p.x;
         const int y = p.y;
         const bool moved = t.pointerSeen_ && (x != t.pointerX_ || y != t.pointerY_);
@@ -232,7 +241,7 @@ struct FocusSteps {
         if (held == was || (t.focused_ == nullptr && !t.pending_ && t.armed_ == nullptr)) {
             return ClickResult{-1, 0};
         }
-        const Scan s = scan(t, gui, Activate, 0, 0);
+        const Scan s = scan(t, gui);
         if (held) {
             if (s.focused != nullptr) {
                 take(t, s.focused);
@@ -265,11 +274,10 @@ struct FocusSteps {
 // Alt as it asks; `pressed` whether it went down since then.
 bool FocusSteps::shortcutHeld(KeyLatch* latch, int code, bool withAlt, bool& pressed) {
     const int seen = latch != nullptr ? latch->take(code) : 0;
-    const bool alt = latch != nullptr && (seen & KeyLatch::Down) != 0
-                         ? (seen & KeyLatch::Alt) != 0
-                         : (key_shifts & KB_ALT_FLAG) != 0;
+    const bool alt =
+        latch != nullptr && (seen & KeyLatch::Down) != 0 ? (seen & KeyLatch::Alt) != 0 : altHeld();
     pressed = (seen & KeyLatch::Down) != 0 && alt == withAlt;
-    return (key[code] != 0 || (seen & KeyLatch::Down) != 0) && alt == withAlt;
+    return (keyHeld(code) || (seen & KeyLatch::Down) != 0) && alt == withAlt;
 }
 
 // The first focusable button with identifier `id`, or null.
@@ -352,14 +360,14 @@ const Button* FocusTracker::focused(const GuiManager& gui) const {
     if (focused_ == nullptr && !pending_) {
         return nullptr;
     }
-    return detail::FocusSteps::scan(*this, gui, detail::Activate, 0, 0).focused;
+    return detail::FocusSteps::scan(*this, gui).focused;
 }
 
 const Button* FocusTracker::hovered(const GuiManager& gui) const {
     if ((held_ & detail::kPointerLive) == 0 || armed_ != nullptr) {
         return nullptr;
     }
-    const FramePoint p = getPointerInFrame();
+    const FramePoint p = detail::pointerInFrame();
     return gui.getButtonAt(p.x, p.y);
 }
 
@@ -381,8 +389,7 @@ void FocusTracker::focus(int id) {
 
 void FocusTracker::focusFirst(const GuiManager& gui) {
     clear();
-    detail::FocusSteps::take(*this,
-                             detail::FocusSteps::scan(*this, gui, detail::Activate, 0, 0).first);
+    detail::FocusSteps::take(*this, detail::FocusSteps::scan(*this, gui).first);
 }
 
 void FocusTracker::clear() {

@@ -1,10 +1,62 @@
 // SPDX-License-Identifier: Zlib
+// The press modes side by side: the library's one table of what makes a press, a click and an
+// activation (tests/input/PressTableTest.cpp walks it). Each row is a frame, after the row above;
+// button A, alone in the manager, is under the pointer unless the row says otherwise. A column is
+// what one call answers on that frame, after the frame's update() calls: A for {A's id, 1} or for
+// button A, 2 for {A's id, 2}, - for {-1, 0} or null.
+//   1. GuiManager::checkButtons(), a level (A.getClick() answers the same kind).
+//   2. ClickTracker::update(), which clicks on release.
+//   3. ClickTracker::update() after setActivateOnPress(true).
+//   4. ClickTracker::pressed(), in either mode: the button to draw pushed in.
+//   5. FocusTracker::update() with A focused, where every press of the row is `activate`.
+//   6. FocusTracker::update() after setActivateOnPress(true).
+//   7. FocusTracker::pressed(), in either mode.
+//
+// | frame | pointer and press                                 | 1 | 2 | 3 | 4 | 5 | 6 | 7 |
+// |-------|---------------------------------------------------|---|---|---|---|---|---|---|
+// | 1     | left held already at the trackers' first frame    | A | - | - | - | - | - | - |
+// | 2     | released                                          | - | - | - | - | - | - | - |
+// | 3     | left pressed                                      | A | - | A | A | - | A | A |
+// | 4     | held                                              | A | - | - | A | - | - | A |
+// | 5     | released                                          | - | A | - | - | A | - | - |
+// | 6     | left pressed                                      | A | - | A | A | - | A | A |
+// | 7     | dragged off A, held                               | - | - | - | - | - | - | A |
+// | 8     | dragged back onto A, held                         | A | - | - | A | - | - | A |
+// | 9     | released                                          | - | A | - | - | A | - | - |
+// | 10    | left pressed                                      | A | - | A | A | - | A | A |
+// | 11    | dragged off A, held                               | - | - | - | - | - | - | A |
+// | 12    | released off A                                    | - | - | - | - | A | - | - |
+// | 13    | left pressed off A                                | - | - | - | - | - | A | A |
+// | 14    | dragged onto A, held                              | A | - | - | - | - | - | A |
+// | 15    | released                                          | - | - | - | - | A | - | - |
+// | 16    | right pressed                                     | 2 | - | 2 | A | - | A | A |
+// | 17    | left pressed too, both held                       | A | - | - | A | - | - | A |
+// | 18    | both released                                     | - | 2 | - | - | A | - | - |
+// | 19    | left pressed                                      | A | - | A | A | - | A | A |
+// | 20    | held; A hidden meanwhile                          | - | - | - | - | - | - | - |
+// | 21    | released                                          | - | - | - | - | - | - | - |
+//
+// - A press is the left, right or middle mouse button going down after a frame with none of the
+//   three held, or `activate` going down: readNavInput()'s Enter, keypad Enter, Space or the
+//   pad's button 0 (a tap between two frames, kept by KeyLatch or PadLatch, counts as one frame
+//   held), or, with ItemOptions, an item's shortcut key, which focuses the item first. A press
+//   already held at a tracker's first frame is none (1).
+// - Under the pointer is GuiManager::getButtonAt(): the last in list order that hitTest() takes.
+//   checkButtons() answers it while any of the three is held, with the kind held now (14, 17); a
+//   tracker answers the kind the press had (18).
+// - A click on release needs one button under the pointer at the press and at the release (5, 9;
+//   not 12, 15, nor 21, where hidden A is under nothing). While `activate` is held the pointer
+//   moves neither the focus nor the press (7, 11, 14): its release answers the button it went
+//   down on if that is still focused and focusable (12; not 21).
+// - ClickTracker::update(gui, items), with A repeating: answered as the press goes down, in either
+//   mode, then after repeatDelay and every repeatInterval frames in which pressed() is A; the
+//   release answers nothing.
+
 #include <allegro.h>
 
 #include <vantrel/ClickTracker.h>
-#include <vantrel/FrameOnScreen.h>
 #include <vantrel/ItemOptions.h>
-#include <vantrel/input/ClickKind.h>
+#include <vantrel/input/Devices.h>
 
 #include <vantrel/focus/Repeat.h>
 
@@ -36,8 +88,8 @@ int withFramesLeft(int word, int frames) {
 }  // namespace
 
 ClickResult ClickTracker::update(const GuiManager& gui) {
-    const int kind = detail::clickKind(mouse_b);
-    const FramePoint p = getPointerInFrame();
+    const int kind = detail::heldClickKind();
+    const FramePoint p = detail::pointerInFrame();
     const int x = p.x;
     const int y = p.y;
     const ClickResult none{-1, 0};
@@ -92,8 +144,8 @@ ClickResult ClickTracker::update(const GuiManager& gui, const ItemOptions& items
 }
 
 const Button* ClickTracker::pressed(const GuiManager& gui) const {
-    const int kind = detail::clickKind(mouse_b);
-    const FramePoint p = getPointerInFrame();
+    const int kind = detail::heldClickKind();
+    const FramePoint p = detail::pointerInFrame();
     const int x = p.x;
     const int y = p.y;
     if (kind == 0 || armed_ == nullptr) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/FrameOnScreen.h>
+#include <vantrel/input/Devices.h>
 #include <vantrel/input/Frame.h>
 
 #include <allegro.h>
@@ -37,9 +38,7 @@ void setFrameOnScreen(int left, int top, int scale) {
 }
 
 FramePoint getPointerInFrame() {
-    const int x = mouse_x;
-    const int y = mouse_y;
-    return detail::inFrame(x, y);
+    return detail::pointerInFrame();
 }
 
 namespace detail {

@@ -2,6 +2,7 @@
 #include <vantrel/KeyLatch.h>
 #include <vantrel/NavInput.h>
 #include <vantrel/PadLatch.h>
+#include <vantrel/input/Devices.h>
 
 #include <allegro.h>
 
@@ -14,7 +15,7 @@ namespace {
 // Whether the key is held now or, by the latch, went down since the last reading.
 bool held(KeyLatch* latch, int scancode) {
     const bool tapped = latch != nullptr && (latch->take(scancode) & KeyLatch::Down) != 0;
-    return key[scancode] != 0 || tapped;
+    return detail::keyHeld(scancode) || tapped;
 }
 
 // Tab is `next`, or `previous` with Shift: held now or, by the latch, pressed since the last
@@ -22,11 +23,10 @@ bool held(KeyLatch* latch, int scancode) {
 // it is now. A host's Shift+Tab often lets go of Shift first.
 void readTab(KeyLatch* latch, NavInput& input) {
     const int seen = latch != nullptr ? latch->take(KEY_TAB) : 0;
-    if (key[KEY_TAB] == 0 && (seen & KeyLatch::Down) == 0) {
+    if (!detail::keyHeld(KEY_TAB) && (seen & KeyLatch::Down) == 0) {
         return;
     }
-    const bool shift =
-        latch != nullptr ? (seen & KeyLatch::Shifted) != 0 : (key_shifts & KB_SHIFT_FLAG) != 0;
+    const bool shift = latch != nullptr ? (seen & KeyLatch::Shifted) != 0 : detail::shiftHeld();
     input.next = !shift;
     input.previous = shift;
 }
@@ -75,12 +75,13 @@ void readJoystick(int index, NavInput& input) {
         return;
     }
     SeenPad& seen = seenPads[index];
-    if (index >= num_joysticks) {
+    const JOYSTICK_INFO* installed = detail::installedJoystick(index);
+    if (installed == nullptr) {
         // Gone: the next one plugged in is seen anew.
         seen.layout.store(0);
         return;
     }
-    const JOYSTICK_INFO& pad = joy[index];
+    const JOYSTICK_INFO& pad = *installed;
     remember(seen, layoutOf(pad));
     PadLatch* latch = PadLatch::current();
     for (int s = 0; s < pad.num_sticks && s < MAX_JOYSTICK_STICKS; ++s) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Zlib
 #include <vantrel/present/Frame.h>
 
+#include <vantrel/input/Devices.h>
 #include <vantrel/input/Frame.h>
 #include <vantrel/present/DrawnRows.h>
 #include <vantrel/present/PointerLock.h>
@@ -147,8 +148,7 @@ void drawScaledFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>&
     const FrameOnScreen f = frameOnScreen();
     stretchOntoScreen(target, f.left, f.top, f.scale);
     if (mouse_driver != nullptr && mouse_sprite != nullptr) {
-        const int x = mouse_x;
-        const int y = mouse_y;
+        const auto [x, y] = pointerOnScreen();
         draw_sprite(screen, mouse_sprite, x - mouse_x_focus, y - mouse_y_focus);
     }
 }
