@@ -238,10 +238,13 @@ std::vector<CorpusFile> hostileFiles() {
          [&] {
              // The header, the BODY twice, then the CMAP: the loader would make two bitmaps.
              const Bytes b = lbm(8, 2, true, false);
-             Bytes twice(b.begin(), b.begin() + 40);
-             twice.insert(twice.end(), b.begin() + 816, b.end());
-             twice.insert(twice.end(), b.begin() + 816, b.end());
-             twice.insert(twice.end(), b.begin() + 40, b.begin() + 816);
+             const Bytes head(b.begin(), b.begin() + 40);
+             const Bytes colours(b.begin() + 40, b.begin() + 816);
+             const Bytes body(b.begin() + 816, b.end());
+             Bytes twice;
+             for (const Bytes* part : {&head, &body, &body, &colours}) {
+                 twice.insert(twice.end(), part->begin(), part->end());
+             }
              return twice;
          }},
         {"bmp", "colour table runs past",
