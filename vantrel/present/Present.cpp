@@ -79,11 +79,11 @@ void maskedOnto(BITMAP* to, BITMAP* buffer, int top, int bottom, int left, int r
     const int rows = bottom - top;
     const int count = right - left;
     if (depth == 8) {
-        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint8_t>(mask));
+        copyUnmasked(from, left, onto, left, rows, count, static_cast<std::uint8_t>(mask));
     } else if (depth == 32) {
-        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint32_t>(mask));
+        copyUnmasked(from, left, onto, left, rows, count, static_cast<std::uint32_t>(mask));
     } else {
-        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint16_t>(mask));
+        copyUnmasked(from, left, onto, left, rows, count, static_cast<std::uint16_t>(mask));
     }
 }
 
@@ -110,7 +110,7 @@ bool maskedThroughScratch(BITMAP* buffer, int top, int bottom, Columns c) {
 
 // Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out, where
 // all the pixels of those rows that are not the mask colour lie within columns c.
-void maskedRows(BITMAP* buffer, int top, int bottom, Columns c) {
+void sendMaskedRows(BITMAP* buffer, int top, int bottom, Columns c) {
     if (ownMaskedCopy(buffer)) {
         const int left = std::max(0, screen->cl);
         const int right = std::min(buffer->w, screen->cr);
@@ -148,7 +148,7 @@ public:
         if (run_ == Row::Copy) {
             blit(buffer_, screen, 0, top_, 0, top_, buffer_->w, bottom - top_);
         } else if (run_ == Row::Masked) {
-            maskedRows(buffer_, top_, bottom, c_);
+            sendMaskedRows(buffer_, top_, bottom, c_);
         } else if (run_ == Row::Clear) {
             clearScreenRows(top_, bottom, buffer_->w);
         }
