@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: Zlib
+#include <vantrel/present/Held.h>
 #include <vantrel/present/MaskedCopy.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
@@ -175,11 +176,15 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn) {
     const Row cleared = mask == 0 ? Row::Skip : Row::Clear;
     const int rows = std::min(buffer->h, screen->cb);
     const int top = std::max(0, screen->ct);
+    // Rows a window already holds are not sent again: see screenHolds().
+    const bool window = isX11Screen();
+    const Columns onScreen{std::max(0, screen->cl), std::min(buffer->w, screen->cr)};
     Runs runs(buffer, top);
     for (int y = top; y < rows; ++y) {
-        runs.add(y, drawn != nullptr && !drawn->written(y) ? cleared
-                    : withoutMask                          ? Row::Copy
-                                                           : classify(buffer, y, mask));
+        const Row kind = drawn != nullptr && !drawn->written(y) ? cleared
+                         : withoutMask                          ? Row::Copy
+                                                                : classify(buffer, y, mask);
+        runs.add(y, window && screenHolds(buffer, y, kind, onScreen) ? Row::Skip : kind);
     }
     runs.flush(rows);
 }
