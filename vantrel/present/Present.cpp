@@ -176,8 +176,10 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn) {
     const Row cleared = mask == 0 ? Row::Skip : Row::Clear;
     const int rows = std::min(buffer->h, screen->cb);
     const int top = std::max(0, screen->ct);
-    // Rows a window already holds are not sent again: see screenHolds().
-    const bool window = isX11Screen();
+    // Rows a window already holds are not sent again: see screenHolds(). Reading a row costs
+    // about what sending it does where the window takes the screen's pixels as they are (a screen
+    // of the desktop's depth), so rows are read only where each one sent would be converted.
+    const bool window = isX11Screen() && desktop_color_depth() != bitmap_color_depth(screen);
     const Columns onScreen{std::max(0, screen->cl), std::min(buffer->w, screen->cr)};
     Runs runs(buffer, top);
     for (int y = top; y < rows; ++y) {
