@@ -71,6 +71,8 @@ std::string casesJson();
 struct Turn {
     int batch;
     std::function<void()> run;
+    // Run before each timing of `run`, untimed: what the timed calls need to follow.
+    std::function<void()> before = nullptr;
 };
 
 // Times the case's contenders in turn, in a new order every iteration so that neither drift nor

@@ -159,12 +159,13 @@ const std::vector<Case>& cases() {
          dialogUpdate},
         {"gui_buttons",
          Part::Window,
-         "16 outline and label buttons reaching every row, onto the window, against Allegro's "
-         "d_button_proc dialog, double-buffered, and the bare transfer",
+         "16 outline and label buttons reaching every row, onto the window, after another "
+         "contender's frame and after its own, against Allegro's d_button_proc dialog, "
+         "double-buffered, and the bare transfer",
          kBoth,
          "bits",
          {8, 15, 16, 24, 32},
-         {"vantrel", "literal", "literal_again", "blit", "d_button_proc"},
+         {"vantrel", "vantrel_unchanged", "literal", "literal_again", "blit", "d_button_proc"},
          buttonDialogFrame},
         {"gui_buttons_idle",
          Part::Window,
@@ -320,6 +321,9 @@ void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& 
     for (auto _ : state) {
         std::shuffle(order.begin(), order.end(), random);
         for (std::size_t i : order) {
+            if (turns[i].before) {
+                turns[i].before();
+            }
             const Clock::time_point start = Clock::now();
             turns[i].run();
             total[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();

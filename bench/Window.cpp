@@ -271,8 +271,10 @@ void dialogUpdate(benchmark::State& state, const Case& c, Frame f, int n) {
 }
 
 // Sixteen outline faces with labels whose sides reach every row, presented onto the window: the
-// library, the literal calls twice (their ratio is the noise band), the bare transfer of the
-// buffer, and the same buttons as Allegro's d_button_proc objects, double-buffered.
+// library after whichever contender went before (whose picture the window holds), the library
+// after a frame of its own (nothing changed since), the literal calls twice (their ratio is the
+// noise band), the bare transfer of the buffer, and the same buttons as Allegro's d_button_proc
+// objects, double-buffered.
 void buttonDialogFrame(benchmark::State& state, const Case& c, Frame f, int bits) {
     inWindow(state, f, bits, 16, Mix::OutlineLabels, [&](World& w) {
         BITMAP* buffer = w.buffer;
@@ -281,8 +283,10 @@ void buttonDialogFrame(benchmark::State& state, const Case& c, Frame f, int bits
             ButtonDialog dialog(w, peerBuffer);
             position_mouse(f.w - 20, f.h / 2);
             rest(20);
+            Turn unchanged = repeated(1, [&] { w.gui.draw_ex(); });
+            unchanged.before = [&] { w.gui.draw_ex(); };
             alternate(state, c,
-                      {repeated(1, [&] { w.gui.draw_ex(); }),
+                      {repeated(1, [&] { w.gui.draw_ex(); }), unchanged,
                        repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
                        repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
                        repeated(1, [&] { blit(buffer, screen, 0, 0, 0, 0, f.w, f.h); }),

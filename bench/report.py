@@ -167,14 +167,24 @@ def goals(fig):
     for f in (small, big):
         rows.append([f"draw_ex at N = 1, {f}, 32-bit, against clearing and copying the frame",
                      "at most 1.0", f"{frames[f]:.3f}", verdict(frames[f] <= 1.0)])
-    dialog = [r("gui_buttons", f, b, "vantrel", "d_button_proc") for f, b in fig.rows("gui_buttons")]
+    dialog = [r("gui_buttons", f, b, "vantrel_unchanged", "d_button_proc")
+              for f, b in fig.rows("gui_buttons")]
+    after_other = [r("gui_buttons", f, b, "vantrel", "blit") for f, b in fig.rows("gui_buttons")]
+    unchanged = [r("gui_buttons", f, b, "vantrel_unchanged", "blit")
+                 for f, b in fig.rows("gui_buttons")]
     scaled = [r("scaled", f, b, "vantrel", "literal") for f, b in fig.rows("scaled")]
     band = [r(case, f, v, "literal_again", "literal") for case in ("gui_buttons", "scaled")
             for f, v in fig.rows(case)]
     rows += [
-        ["draw_ex of 16 outline and label buttons reaching every row, against a double-buffered "
-         "d_button_proc dialog, every depth and frame", "below 1.00",
+        ["draw_ex of 16 outline and label buttons reaching every row, frame after frame, "
+         "against a double-buffered d_button_proc dialog, every depth and frame", "below 1.00",
          f"{min(dialog):.2f} to {max(dialog):.2f}", verdict(max(dialog) < 1.0)],
+        ["the same buttons, frame after frame with nothing changed, against the bare transfer",
+         "at most 0.20", f"{min(unchanged):.2f} to {max(unchanged):.2f}",
+         verdict(max(unchanged) <= 0.2)],
+        ["the same buttons after another picture on the window, against the bare transfer",
+         "at most 1.10", f"{min(after_other):.2f} to {max(after_other):.2f}",
+         verdict(max(after_other) <= 1.1)],
         ["draw_ex_scaled, 160x120 shown x4, against stretch_blit and the pointer by hand, "
          "every depth", "at most 1.00", f"{min(scaled):.2f} to {max(scaled):.2f}",
          verdict(max(scaled) <= 1.0)],
@@ -382,11 +392,13 @@ def report(fig, context, findings, counts, load):
         "presented onto the window with the pointer resting over no button, against the same "
         "rectangles and labels as `d_button_proc` objects in a `DIALOG`, double-buffered as a "
         "host of Allegro's GUI does it: `update_dialog` into the back buffer every frame, then "
-        "the buffer shown with the pointer. `blit` is the bare transfer of the buffer to the "
-        "window; `literal_again` is the literal calls timed once more, so that its ratio to "
-        "`literal` is the noise band of the row.\n",
-        comparison(fig, "gui_buttons", ["vantrel", "literal", "literal_again", "blit",
-                                        "d_button_proc"], "d_button_proc"),
+        "the buffer shown with the pointer. `vantrel` follows whichever contender went before, "
+        "so the window holds another picture; `vantrel_unchanged` follows a `draw_ex` of its "
+        "own, nothing changed since. `blit` is the bare transfer of the buffer to the window; "
+        "`literal_again` is the literal calls timed once more, so that its ratio to `literal` "
+        "is the noise band of the row.\n",
+        comparison(fig, "gui_buttons", ["vantrel", "vantrel_unchanged", "literal",
+                                        "literal_again", "blit", "d_button_proc"], "blit"),
         comparison(fig, "gui_buttons_idle", ["vantrel", "update_dialog"], "update_dialog"),
         "## A frame shown magnified\n",
         "A 160x120 frame of 16 buttons, shown four times as large in the 640x480 window with "

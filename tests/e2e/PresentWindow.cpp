@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/OwnFont.h"
 #include "support/RealPointer.h"
@@ -180,6 +181,85 @@ int compareDraw(BITMAP* face) {
     const int n = testing_support::differences(pictures[0], pictures[1]);
     destroy_bitmap(pictures[0]);
     destroy_bitmap(pictures[1]);
+    return n;
+}
+
+// What the host does before frame i of a run, alike for both forms: nothing, drawing on the
+// buffer, drawing on the screen, changing a button, moving the pointer, drawing on the screen
+// only where a face covers it; then nothing again, so that each frame meets rows the screen
+// already holds.
+void betweenFrames(vantrel::GuiManager& gui, int i) {
+    switch (i % 7) {
+        case 1:
+            rectfill(gui.target, 100, 10, 300, 60, makecol(200, 30, 30));
+            break;
+        case 2:
+            rectfill(screen, 0, 28, 200, 44, makecol(30, 200, 30));
+            putpixel(screen, 130, 35, makecol(0, 0, 0));
+            rectfill(screen, 0, 100, kWidth - 1, 104, makecol(30, 30, 200));
+            break;
+        case 3:
+            gui.buttons.back()->x += 7;
+            gui.buttons.back()->text = i % 12 == 3 ? "Go" : "OK";
+            break;
+        case 4:
+            position_mouse(60 + 10 * i, 40 + 5 * i);
+            rest(30);
+            break;
+        case 5:
+            rectfill(screen, 25, 25, 50, 45, makecol(250, 250, 0));
+            break;
+        default:
+            break;
+    }
+}
+
+// FRAMES frames by draw_ex or by the plain calls from one picture on the screen, painted once,
+// with the host's doings between them; the screen and the buffer after each frame, side by
+// side in `pictures` (two bitmaps per frame).
+void framesInARow(BITMAP* face, bool library, std::vector<BITMAP*>& pictures) {
+    BITMAP* buffer = create_bitmap(kWidth, kHeight);
+    vantrel::GuiManager gui(buffer);
+    addDrawButtons(gui, face);
+    position_mouse(150, 110);
+    rest(50);
+    paintScreen();
+    for (int i = 0; i < 28; ++i) {
+        betweenFrames(gui, i);
+        if (library) {
+            gui.draw_ex();
+        } else {
+            clear_bitmap(buffer);
+            gui.drawButtons();
+            show_mouse(buffer);
+            draw_sprite(screen, buffer, 0, 0);
+            show_mouse(nullptr);
+        }
+        pictures.push_back(testing_support::screenCopy(kWidth, kHeight));
+        pictures.push_back(create_bitmap(kWidth, kHeight));
+        blit(buffer, pictures.back(), 0, 0, 0, 0, kWidth, kHeight);
+    }
+    gui.buttons.clear();
+    destroy_bitmap(buffer);
+}
+
+// Frame after frame, the screen and the buffer after each draw_ex are those the plain calls
+// leave; the pixels that differ, over all frames.
+int compareInARow(BITMAP* face) {
+    std::vector<BITMAP*> ours, plain;
+    framesInARow(face, true, ours);
+    framesInARow(face, false, plain);
+    int n = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        const int d = testing_support::differences(ours[i], plain[i]);
+        if (d != 0) {
+            std::printf("  frame %zu, the %s: %d pixels differ\n", i / 2,
+                        i % 2 == 0 ? "screen" : "buffer", d);
+        }
+        n += d;
+        destroy_bitmap(ours[i]);
+        destroy_bitmap(plain[i]);
+    }
     return n;
 }
 
@@ -355,6 +435,12 @@ int main(int argc, char** argv) {
         std::printf("%d-bit, draw() frame after frame, the pointer shown: %d pixels differ\n",
                     depth, drawn);
         failed += drawn != 0;
+        const int inARow = compareInARow(face);
+        std::printf(
+            "%d-bit, draw_ex frame after frame, the host drawing between: %d pixels "
+            "differ\n",
+            depth, inARow);
+        failed += inARow != 0;
         destroy_bitmap(face);
     }
     return failed == 0 ? 0 : 1;

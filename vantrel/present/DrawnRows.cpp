@@ -77,7 +77,7 @@ struct SpriteRows<void (*)(BITMAP*, S*, int, int, A...), Entry> {
 
 // Copies into the bitmap, which Allegro calls through the destination's table.
 template <void (*GFX_VTABLE::*Entry)(BITMAP*, BITMAP*, int, int, int, int, int, int)>
-void copyRows(BITMAP* s, BITMAP* d, int sx, int sy, int dx, int dy, int width, int height) {
+void blitRows(BITMAP* s, BITMAP* d, int sx, int sy, int dx, int dy, int width, int height) {
     Watch& w = current;
     mark(w, dy, static_cast<long long>(dy) + height - 1);
     (w.original->*Entry)(s, d, sx, sy, dx, dy, width, height);
@@ -179,13 +179,13 @@ void wrap(GFX_VTABLE& t) {
     // GFX_VTABLE gained draw_sprite_ex in Allegro 4.3.10: naming it against 4.2 does not compile.
     VANTREL_SPRITE(draw_sprite_ex)
 #endif
-    VANTREL_WRAP(blit_from_memory, copyRows<&GFX_VTABLE::blit_from_memory>)
-    VANTREL_WRAP(blit_from_system, copyRows<&GFX_VTABLE::blit_from_system>)
-    VANTREL_WRAP(blit_to_self, copyRows<&GFX_VTABLE::blit_to_self>)
-    VANTREL_WRAP(blit_to_self_forward, copyRows<&GFX_VTABLE::blit_to_self_forward>)
-    VANTREL_WRAP(blit_to_self_backward, copyRows<&GFX_VTABLE::blit_to_self_backward>)
-    VANTREL_WRAP(blit_between_formats, copyRows<&GFX_VTABLE::blit_between_formats>)
-    VANTREL_WRAP(masked_blit, copyRows<&GFX_VTABLE::masked_blit>)
+    VANTREL_WRAP(blit_from_memory, blitRows<&GFX_VTABLE::blit_from_memory>)
+    VANTREL_WRAP(blit_from_system, blitRows<&GFX_VTABLE::blit_from_system>)
+    VANTREL_WRAP(blit_to_self, blitRows<&GFX_VTABLE::blit_to_self>)
+    VANTREL_WRAP(blit_to_self_forward, blitRows<&GFX_VTABLE::blit_to_self_forward>)
+    VANTREL_WRAP(blit_to_self_backward, blitRows<&GFX_VTABLE::blit_to_self_backward>)
+    VANTREL_WRAP(blit_between_formats, blitRows<&GFX_VTABLE::blit_between_formats>)
+    VANTREL_WRAP(masked_blit, blitRows<&GFX_VTABLE::masked_blit>)
     VANTREL_ALL(triangle)
     VANTREL_ALL(clear_to_color)
     VANTREL_ALL(pivot_scaled_sprite_flip)

@@ -18,20 +18,20 @@ void maskedSpan(const P* __restrict from, P* __restrict to, int count, P mask) {
 }  // namespace
 
 template <typename P>
-void maskedRows(unsigned char* const* from, int fromX, unsigned char* const* to, int toX, int rows,
-                int count, P mask) {
+void copyUnmasked(unsigned char* const* from, int fromX, unsigned char* const* to, int toX,
+                  int rows, int count, P mask) {
     for (int row = 0; row < rows; ++row) {
         maskedSpan(reinterpret_cast<const P*>(from[row]) + fromX,
                    reinterpret_cast<P*>(to[row]) + toX, count, mask);
     }
 }
 
-template void maskedRows<std::uint8_t>(unsigned char* const*, int, unsigned char* const*, int, int,
-                                       int, std::uint8_t);
-template void maskedRows<std::uint16_t>(unsigned char* const*, int, unsigned char* const*, int, int,
-                                        int, std::uint16_t);
-template void maskedRows<std::uint32_t>(unsigned char* const*, int, unsigned char* const*, int, int,
-                                        int, std::uint32_t);
+template void copyUnmasked<std::uint8_t>(unsigned char* const*, int, unsigned char* const*, int,
+                                         int, int, std::uint8_t);
+template void copyUnmasked<std::uint16_t>(unsigned char* const*, int, unsigned char* const*, int,
+                                          int, int, std::uint16_t);
+template void copyUnmasked<std::uint32_t>(unsigned char* const*, int, unsigned char* const*, int,
+                                          int, int, std::uint32_t);
 
 }  // namespace detail
 }  // namespace vantrel

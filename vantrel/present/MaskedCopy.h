@@ -14,8 +14,8 @@ namespace detail {
 // that the compiler copies many pixels at a time; the pixels copied from and over must not
 // overlap. P is std::uint8_t, std::uint16_t or std::uint32_t.
 template <typename P>
-void maskedRows(unsigned char* const* from, int fromX, unsigned char* const* to, int toX, int rows,
-                int count, P mask);
+void copyUnmasked(unsigned char* const* from, int fromX, unsigned char* const* to, int toX,
+                  int rows, int count, P mask);
 
 }  // namespace detail
 }  // namespace vantrel

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: Zlib
+#include <vantrel/present/Held.h>
 #include <vantrel/present/MaskedCopy.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
@@ -79,11 +80,11 @@ void maskedOnto(BITMAP* to, BITMAP* buffer, int top, int bottom, int left, int r
     const int rows = bottom - top;
     const int count = right - left;
     if (depth == 8) {
-        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint8_t>(mask));
+        copyUnmasked(from, left, onto, left, rows, count, static_cast<std::uint8_t>(mask));
     } else if (depth == 32) {
-        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint32_t>(mask));
+        copyUnmasked(from, left, onto, left, rows, count, static_cast<std::uint32_t>(mask));
     } else {
-        maskedRows(from, left, onto, left, rows, count, static_cast<std::uint16_t>(mask));
+        copyUnmasked(from, left, onto, left, rows, count, static_cast<std::uint16_t>(mask));
     }
 }
 
@@ -110,7 +111,7 @@ bool maskedThroughScratch(BITMAP* buffer, int top, int bottom, Columns c) {
 
 // Rows top to bottom - 1 of the buffer over the screen, mask-coloured pixels left out, where
 // all the pixels of those rows that are not the mask colour lie within columns c.
-void maskedRows(BITMAP* buffer, int top, int bottom, Columns c) {
+void sendMaskedRows(BITMAP* buffer, int top, int bottom, Columns c) {
     if (ownMaskedCopy(buffer)) {
         const int left = std::max(0, screen->cl);
         const int right = std::min(buffer->w, screen->cr);
@@ -148,7 +149,7 @@ public:
         if (run_ == Row::Copy) {
             blit(buffer_, screen, 0, top_, 0, top_, buffer_->w, bottom - top_);
         } else if (run_ == Row::Masked) {
-            maskedRows(buffer_, top_, bottom, c_);
+            sendMaskedRows(buffer_, top_, bottom, c_);
         } else if (run_ == Row::Clear) {
             clearScreenRows(top_, bottom, buffer_->w);
         }
@@ -175,11 +176,17 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn) {
     const Row cleared = mask == 0 ? Row::Skip : Row::Clear;
     const int rows = std::min(buffer->h, screen->cb);
     const int top = std::max(0, screen->ct);
+    // Rows a window already holds are not sent again: see screenHolds(). Reading a row costs
+    // about what sending it does where the window takes the screen's pixels as they are (a screen
+    // of the desktop's depth), so rows are read only where each one sent would be converted.
+    const bool window = isX11Screen() && desktop_color_depth() != bitmap_color_depth(screen);
+    const Columns onScreen{std::max(0, screen->cl), std::min(buffer->w, screen->cr)};
     Runs runs(buffer, top);
     for (int y = top; y < rows; ++y) {
-        runs.add(y, drawn != nullptr && !drawn->written(y) ? cleared
-                    : withoutMask                          ? Row::Copy
-                                                           : classify(buffer, y, mask));
+        const Row kind = drawn != nullptr && !drawn->written(y) ? cleared
+                         : withoutMask                          ? Row::Copy
+                                                                : classify(buffer, y, mask);
+        runs.add(y, window && screenHolds(buffer, y, kind, onScreen) ? Row::Skip : kind);
     }
     runs.flush(rows);
 }

@@ -2,6 +2,7 @@
 #include <vantrel/present/DrawnRows.h>
 #include <vantrel/present/MaskedCopy.h>
 #include <vantrel/present/PointerLock.h>
+#include <vantrel/present/Rows.h>
 #include <vantrel/present/Sprite.h>
 
 #include <allegro/internal/aintern.h>
@@ -48,10 +49,11 @@ bool overlaps(const BITMAP* dest, const BITMAP* sprite, const Span& s, std::size
            first(dest, s.dy, s.dy + end) < last(sprite, s.sy, s.sy + end);
 }
 
+// The span of the sprite over the same span of dest, its mask-coloured pixels left out.
 template <typename P>
-void copyRows(BITMAP* dest, BITMAP* sprite, const Span& s) {
-    maskedRows(sprite->line + s.sy, s.sx, dest->line + s.dy, s.dx, s.h, s.w,
-               static_cast<P>(bitmap_mask_color(sprite)));
+void copySpan(BITMAP* dest, BITMAP* sprite, const Span& s) {
+    copyUnmasked(sprite->line + s.sy, s.sx, dest->line + s.dy, s.dx, s.h, s.w,
+                 static_cast<P>(bitmap_mask_color(sprite)));
 }
 
 // Whether dest draws with Allegro's own functions for memory bitmaps of its depth, the table
@@ -84,18 +86,17 @@ void drawSprite(BITMAP* dest, BITMAP* sprite, int x, int y) {
     if (s.w == 0) {
         return;
     }
-    const std::size_t pixel = static_cast<std::size_t>(depth + 7) / 8;
-    if (overlaps(dest, sprite, s, pixel)) {
+    if (overlaps(dest, sprite, s, pixelBytes(dest))) {
         draw_sprite(dest, sprite, x, y);
         return;
     }
     DrawnRows::note(dest, s.dy, s.dy + s.h - 1);
     if (depth == 8) {
-        copyRows<std::uint8_t>(dest, sprite, s);
+        copySpan<std::uint8_t>(dest, sprite, s);
     } else if (depth == 32) {
-        copyRows<std::uint32_t>(dest, sprite, s);
+        copySpan<std::uint32_t>(dest, sprite, s);
     } else {
-        copyRows<std::uint16_t>(dest, sprite, s);
+        copySpan<std::uint16_t>(dest, sprite, s);
     }
 }
 

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: Zlib
+#include <vantrel/present/Held.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace vantrel {
+namespace detail {
+
+namespace {
+
+// Pixels are tested a block at a time without branching on them, so that the compiler can test
+// many at once, and the first block that differs ends the test.
+const int kBlock = 64;
+
+template <typename P>
+bool holdsUnmasked(const P* s, const P* b, int n, P mask) {
+    for (int start = 0; start < n; start += kBlock) {
+        const int end = std::min(n, start + kBlock);
+        unsigned char differs = 0;
+        for (int i = start; i < end; ++i) {
+            differs |= (b[i] != mask) & (b[i] != s[i]);
+        }
+        if (differs) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holdsUnmasked24(const unsigned char* s, const unsigned char* b, int n, int mask) {
+    for (int i = 0; i < n; ++i, s += 3, b += 3) {
+        const int pixel = b[0] | b[1] << 8 | b[2] << 16;
+        if (pixel != mask && (s[0] != b[0] || s[1] != b[1] || s[2] != b[2])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holdsZero(const unsigned char* s, std::size_t bytes) {
+    for (std::size_t start = 0; start < bytes; start += kBlock) {
+        const std::size_t end = std::min(bytes, start + kBlock);
+        unsigned char any = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            any |= s[i];
+        }
+        if (any) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool holdsMasked(const unsigned char* s, const unsigned char* b, int n, int depth, int mask) {
+    switch (depth) {
+        case 8:
+            return holdsUnmasked(s, b, n, static_cast<std::uint8_t>(mask));
+        case 15:
+        case 16:
+            return holdsUnmasked(reinterpret_cast<const std::uint16_t*>(s),
+                                 reinterpret_cast<const std::uint16_t*>(b), n,
+                                 static_cast<std::uint16_t>(mask));
+        case 24:
+            return holdsUnmasked24(s, b, n, mask);
+        default:
+            return holdsUnmasked(reinterpret_cast<const std::uint32_t*>(s),
+                                 reinterpret_cast<const std::uint32_t*>(b), n,
+                                 static_cast<std::uint32_t>(mask));
+    }
+}
+
+}  // namespace
+
+bool screenHolds(BITMAP* buffer, int y, Row kind, Columns c) {
+    if (kind == Row::Skip || c.left >= c.right) {
+        return true;
+    }
+    const std::size_t pixel = pixelBytes(buffer);
+    const std::size_t offset = static_cast<std::size_t>(c.left) * pixel;
+    const int n = c.right - c.left;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(bmp_read_line(screen, y));
+    const unsigned char* b = buffer->line[y] + offset;
+    s += offset;
+    if (kind == Row::Clear) {
+        return holdsZero(s, static_cast<std::size_t>(n) * pixel);
+    }
+    if (kind == Row::Copy) {
+        return std::memcmp(s, b, static_cast<std::size_t>(n) * pixel) == 0;
+    }
+    return holdsMasked(s, b, n, bitmap_color_depth(buffer), bitmap_mask_color(buffer));
+}
+
+}  // namespace detail
+}  // namespace vantrel
