@@ -5,7 +5,10 @@
    and VANTREL_JS_BUTTONS buttons (11), whose axes start at the values listed in VANTREL_JS_REST
    (comma-separated, 0 for those not listed), sent as the kernel's initial events. Every byte
    written to the FIFO named by VANTREL_JS_FEED is passed on to the socket: the test writes
-   struct js_event records there. */
+   struct js_event records there. An event whose type also has the bit 0x40 (TAP) is a tap:
+   the program reads it without the bit, and its release (the value 0) is queued as soon as the
+   program has read it, so that the press lasts one poll of the joystick, however loaded the
+   machine. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -20,8 +23,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#define TAP 0x40
+
 static int program_end = -1;
 static int feed_end = -1;
+/* The release of the tap that the program read last, while it is still to be queued. */
+static struct js_event release;
+static int releasing = 0;
+static pthread_mutex_t reading = PTHREAD_MUTEX_INITIALIZER;
 
 static int setting(const char* name, int otherwise) {
     const char* value = getenv(name);
@@ -137,6 +146,55 @@ int open64(const char* path, int flags, ...) {
         va_end(args);
     }
     return open_as("open64", path, flags, mode);
+}
+
+static ssize_t real_read(int fd, void* bytes, size_t count) {
+    ssize_t (*next)(int, void*, size_t);
+    void* found = next_symbol("read");
+    memcpy(&next, &found, sizeof next);
+    return next(fd, bytes, count);
+}
+
+/* The program's reads of the pad, one event each, so that a tap is the last event its read
+   returns. Allegro's driver reads until nothing is left: the read after a tap answers so, ending
+   that poll, and queues the release for the next poll (behind what the test sent since). */
+static ssize_t read_pad(void* bytes, size_t count) {
+    struct js_event e;
+    ssize_t got;
+    if (releasing) {
+        releasing = 0;
+        if (write(feed_end, &release, sizeof release) != (ssize_t)sizeof release) {
+            perror("joystick shim: release of a tap");
+        }
+        errno = EAGAIN;
+        return -1;
+    }
+    if (count < sizeof e) {
+        /* Too short for an event: nothing to look for. */
+        return real_read(program_end, bytes, count);
+    }
+    got = real_read(program_end, &e, sizeof e);
+    if (got == (ssize_t)sizeof e && (e.type & TAP) != 0) {
+        e.type &= (unsigned char)~TAP;
+        release = e;
+        release.value = 0;
+        releasing = 1;
+    }
+    if (got > 0) {
+        memcpy(bytes, &e, (size_t)got);
+    }
+    return got;
+}
+
+ssize_t read(int fd, void* bytes, size_t count) {
+    ssize_t got;
+    if (fd < 0 || fd != program_end) {
+        return real_read(fd, bytes, count);
+    }
+    pthread_mutex_lock(&reading);
+    got = read_pad(bytes, count);
+    pthread_mutex_unlock(&reading);
+    return got;
 }
 
 static int answer_ioctl(unsigned long request, void* arg) {

@@ -4,7 +4,8 @@
 # pad of 8 axes and 11 buttons as the Linux driver lays out a common one, its triggers resting at
 # one end. The left stick and the D-pad move the focus, a held stick repeats, the triggers move
 # nothing resting or pulled, button 0 chooses on release, and presses shorter than a frame are
-# not lost.
+# not lost. A move that should happen once is a tap, which the program sees for one poll of the
+# joystick: however slow its frames, no repeat can follow.
 # Usage: joystick.sh PROGRAM SHIM SCRATCH-FOLDER
 set -euo pipefail
 shim=$2
@@ -24,6 +25,9 @@ send() {
 }
 axis() { send 2 "$1" "$2"; }
 button() { send 1 "$1" "$2"; }
+# A tap of axis NUMBER to VALUE, which the shim puts back in the middle once the program has
+# read it (the type's bit 0x40).
+flick() { send $((2 | 0x40)) "$1" "$2"; }
 
 start_x
 mkfifo "$work/pad"
@@ -37,16 +41,13 @@ shows 1 -1 -1
 # The triggers at rest hold no direction: nothing moves by itself.
 expect_quiet
 
-# The left stick, down and back.
-axis 1 32767; shows 2 -1 -1
-axis 1 0
-# The D-pad, axes 6 and 7: down, then up.
-axis 7 32767; shows 3 -1 -1
-axis 7 0
-axis 7 -32767; shows 2 -1 -1
-axis 7 0
-axis 6 32767
-axis 6 0
+# The left stick down, then the D-pad, axes 6 and 7: up, down and right. The menu reads each
+# direction as one control, whichever stick holds it: down on the D-pad straight after down on
+# the stick would be no new press unless a frame came between them, so the D-pad goes up first.
+flick 1 32767; shows 2 -1 -1
+flick 7 -32767; shows 1 -1 -1
+flick 7 32767; shows 2 -1 -1
+flick 6 32767
 expect_quiet
 
 # The triggers pulled and let go: nothing.
@@ -71,12 +72,13 @@ for _ in 1 2 3 4 5; do
     activated "id=2 by=keys label=Options"
     sleep 0.2
 done
-
-# The stick held down: one move, then repeats, wrapping past the disabled item.
-axis 1 32767
-shows 3 -1 -1
-shows 1 -1 -1
 shows 2 -1 -1
+
+# The stick held down: one move, then repeats, wrapping past the disabled item, and nothing else.
+axis 1 32767
+expect "shown focus=3 hover=-1 pressed=-1"
+expect "shown focus=1 hover=-1 pressed=-1"
+expect "shown focus=2 hover=-1 pressed=-1"
 axis 1 0
 
 xdotool key Escape
