@@ -91,9 +91,7 @@ int flag(const H* h, bool Object::*member) {
 
 // A click result handed to C: the identifier returned, the kind through `click` when given.
 inline int answer(const ClickResult& r, int* click) {
-    if (click != nullptr) {
-        *click = r.click;
-    }
+    put(click, r.click);
     return r.id;
 }
 

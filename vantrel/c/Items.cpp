@@ -10,6 +10,7 @@ using detail::create;
 using detail::cxx;
 using detail::getRepeat;
 using detail::navInput;
+using detail::put;
 using detail::setRepeat;
 using detail::trackedButton;
 using detail::tryOr;
@@ -94,9 +95,7 @@ int vantrel_set_item_shortcut(VANTREL_ITEMS* items, int id, int scancode, int al
 }
 
 int vantrel_get_item_shortcut(const VANTREL_ITEMS* items, int id, int* alt) {
-    if (alt != nullptr) {
-        *alt = items != nullptr && cxx(items)->shortcutWithAlt(id) ? 1 : 0;
-    }
+    put(alt, items != nullptr && cxx(items)->shortcutWithAlt(id) ? 1 : 0);
     return items != nullptr ? cxx(items)->shortcut(id) : 0;
 }
 
