@@ -107,14 +107,14 @@ static int open_pad(int flags) {
 
 /* The next definition of `name`, the C library's: copied out of dlsym()'s object pointer, which
    ISO C does not let a cast turn into a function pointer. */
-static void* next_symbol(const char* name) {
-    return dlsym(RTLD_NEXT, name);
+static void next_symbol(const char* name, void* function, size_t size) {
+    void* found = dlsym(RTLD_NEXT, name);
+    memcpy(function, &found, size);
 }
 
 static int real_open(const char* name, const char* path, int flags, mode_t mode) {
     int (*next)(const char*, int, ...);
-    void* found = next_symbol(name);
-    memcpy(&next, &found, sizeof next);
+    next_symbol(name, &next, sizeof next);
     return next(path, flags, mode);
 }
 
@@ -150,8 +150,7 @@ int open64(const char* path, int flags, ...) {
 
 static ssize_t real_read(int fd, void* bytes, size_t count) {
     ssize_t (*next)(int, void*, size_t);
-    void* found = next_symbol("read");
-    memcpy(&next, &found, sizeof next);
+    next_symbol("read", &next, sizeof next);
     return next(fd, bytes, count);
 }
 
@@ -224,8 +223,7 @@ int ioctl(int fd, unsigned long request, ...) {
     }
     {
         int (*next)(int, unsigned long, ...);
-        void* found = next_symbol("ioctl");
-        memcpy(&next, &found, sizeof next);
+        next_symbol("ioctl", &next, sizeof next);
         return next(fd, request, arg);
     }
 }
