@@ -143,15 +143,19 @@ vantrel_build "$build/linux" -DVANTREL_BUILD_TESTS=OFF -DVANTREL_BUILD_DOCS=OFF 
 images="$build/linux/examples/demo/images"
 xvfb-run -a -s "-screen 0 800x600x24" "$build/linux/examples/demo/vantrel-demo" --images "$images" \
     --screenshot "$scratch/linux.bmp" --frames 60 >/dev/null
-status=0
-xvfb-run -a -s "-screen 0 800x600x24" "$wine" "$build/vantrel/examples/demo/vantrel-demo.exe" \
-    --images "Z:$images" --screenshot "Z:$scratch/windows.bmp" --frames 60 \
-    >"$scratch/demo.log" 2>&1 || status=$?
-if [ "$status" -ne 0 ] || [ ! -f "$scratch/windows.bmp" ]; then
-    cat "$scratch/demo.log"
-    echo "the demo could not run its window under Wine here (status $status)"
-    exit 1
-fi
+# Runs the demo EXE, WHAT, under Wine for as many frames, its picture saved as $scratch/NAME.bmp;
+# ends the stage when it cannot. Usage: wine_demo NAME EXE WHAT
+wine_demo() {
+    local status=0
+    xvfb-run -a -s "-screen 0 800x600x24" "$wine" "$2" --images "Z:$images" \
+        --screenshot "Z:$scratch/$1.bmp" --frames 60 >"$scratch/$1.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ] || [ ! -f "$scratch/$1.bmp" ]; then
+        cat "$scratch/$1.log"
+        echo "$3 could not run its window under Wine here (status $status)"
+        exit 1
+    fi
+}
+wine_demo windows "$build/vantrel/examples/demo/vantrel-demo.exe" "the demo"
 differing=$(compare -metric AE "$scratch/linux.bmp" "$scratch/windows.bmp" "$scratch/difference.png" \
     2>&1 >/dev/null || true)
 echo "pixels that differ between the Linux and the Windows picture: $differing"
@@ -162,14 +166,7 @@ if [ "$differing" != 0 ]; then
 fi
 
 echo "== the demo written in C under Wine, against the C++ demo under Wine"
-xvfb-run -a -s "-screen 0 800x600x24" "$wine" "$build/vantrel/examples/demo-c/vantrel-demo-c.exe" \
-    --images "Z:$images" --screenshot "Z:$scratch/windows-c.bmp" --frames 60 \
-    >"$scratch/demo-c.log" 2>&1 || status=$?
-if [ "$status" -ne 0 ] || [ ! -f "$scratch/windows-c.bmp" ]; then
-    cat "$scratch/demo-c.log"
-    echo "the demo written in C could not run its window under Wine here (status $status)"
-    exit 1
-fi
+wine_demo windows-c "$build/vantrel/examples/demo-c/vantrel-demo-c.exe" "the demo written in C"
 differing=$(compare -metric AE "$scratch/windows.bmp" "$scratch/windows-c.bmp" null: 2>&1 || true)
 if [ "$differing" != 0 ]; then
     echo "the two demos' pictures under Wine differ in $differing pixels"
