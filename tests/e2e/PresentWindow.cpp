@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -186,10 +187,11 @@ int compareDraw(BITMAP* face) {
 
 // What the host does before frame i of a run, alike for both forms: nothing, drawing on the
 // buffer, drawing on the screen, changing a button, moving the pointer, drawing on the screen
-// only where a face covers it; then nothing again, so that each frame meets rows the screen
-// already holds.
-void betweenFrames(vantrel::GuiManager& gui, int i) {
-    switch (i % 7) {
+// only where a face covers it, writing the buffer's rows directly, changing a pixel of the face,
+// changing a label in place; then nothing again, so that each frame meets rows the screen already
+// holds and a frame composed from the same buttons as the two before.
+void betweenFrames(vantrel::GuiManager& gui, BITMAP* face, int i) {
+    switch (i % 11) {
         case 1:
             rectfill(gui.target, 100, 10, 300, 60, makecol(200, 30, 30));
             break;
@@ -209,6 +211,15 @@ void betweenFrames(vantrel::GuiManager& gui, int i) {
         case 5:
             rectfill(screen, 25, 25, 50, 45, makecol(250, 250, 0));
             break;
+        case 6:
+            std::memset(gui.target->line[130] + 8, 0x55, 12);
+            break;
+        case 7:
+            putpixel(face, 12, 12, i % 22 == 7 ? makecol(250, 0, 0) : makecol(0, 250, 0));
+            break;
+        case 8:
+            gui.buttons[1]->text[0] = i % 22 == 8 ? 'o' : 'O';
+            break;
         default:
             break;
     }
@@ -224,8 +235,9 @@ void framesInARow(BITMAP* face, bool library, std::vector<BITMAP*>& pictures) {
     position_mouse(150, 110);
     rest(50);
     paintScreen();
-    for (int i = 0; i < 28; ++i) {
-        betweenFrames(gui, i);
+    putpixel(face, 12, 12, makecol(40, 90, 170));
+    for (int i = 0; i < 44; ++i) {
+        betweenFrames(gui, face, i);
         if (library) {
             gui.draw_ex();
         } else {

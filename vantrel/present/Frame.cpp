@@ -4,6 +4,7 @@
 #include <vantrel/input/Devices.h>
 #include <vantrel/input/Frame.h>
 #include <vantrel/present/DrawnRows.h>
+#include <vantrel/present/LastFrame.h>
 #include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
 #include <vantrel/present/Rows.h>
@@ -97,30 +98,13 @@ void plainFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butt
     show_mouse(nullptr);
 }
 
-}  // namespace
-
-// A memory buffer is composed under the row watch, so that the rows nothing was drawn on go to the
-// screen unread. Allegro's mouse timer redraws the pointer in the buffer from its own thread; it
-// acquires the buffer around each redraw, so the buffer is held acquired while it is read, and the
-// frame presented is one the pointer was wholly drawn in. A pointer already shown on the buffer
-// (a host that called draw() onto it) is being redrawn while the buffer is cleared and composed;
-// that frame, and any buffer that is not a memory bitmap or is the screen, takes the calls as they
-// are. Without a buffer or a screen there is nothing to draw on.
-void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
-    if (target == nullptr || screen == nullptr) {
-        return;
-    }
-    const bool pointerOnTarget = _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, target);
-    if (!is_memory_bitmap(target) || is_same_bitmap(target, screen) || pointerOnTarget) {
-        plainFrame(target, buttons);
-        return;
-    }
-    clearFrame(target);
-    DrawnRows drawn(target);
-    drawButtons(target, buttons);
-    if (labelsOutOfSight(buttons)) {
-        drawn.markAll();
-    }
+// The pointer shown on the composed buffer, the buffer presented and the pointer hidden again.
+// Allegro's mouse timer redraws the pointer in the buffer from its own thread; it acquires the
+// buffer around each redraw, so the buffer is held acquired while it is read, and the frame
+// presented is one the pointer was wholly drawn in. `last`, for a frame that repeats, holds the
+// rows the buffer held before the pointer was shown.
+void presentWithPointer(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons,
+                        DrawnRows& drawn, const LastRows* last) {
     show_mouse(target);
     if (!drawn.watching()) {
         draw_sprite(screen, target, 0, 0);
@@ -132,9 +116,50 @@ void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butto
     // A pointer redrawn between show_mouse() and acquiring the buffer wrote rows not noted as
     // drawn in time; then every row is read.
     const bool rowsKnown = clipsNothing(target) && !drawn.drawnSince();
-    present(target, composedWithoutMask(buttons, target), rowsKnown ? &drawn : nullptr);
+    present(target, composedWithoutMask(buttons, target), rowsKnown ? &drawn : nullptr, last);
     release_bitmap(target);
     show_mouse(nullptr);
+}
+
+}  // namespace
+
+// A memory buffer is composed under the row watch, so that the rows nothing was drawn on go to the
+// screen unread; a buffer seen to hold already what composing it would leave is not composed
+// again (see Repeat). A pointer already shown on the buffer (a host that called draw() onto it)
+// is being redrawn while the buffer is cleared and composed; that frame, and any buffer that is
+// not a memory bitmap or is the screen, takes the calls as they are. Without a buffer or a screen
+// there is nothing to draw on.
+void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& buttons) {
+    if (target == nullptr || screen == nullptr) {
+        return;
+    }
+    const bool pointerOnTarget = _mouse_screen != nullptr && is_same_bitmap(_mouse_screen, target);
+    if (!is_memory_bitmap(target) || is_same_bitmap(target, screen) || pointerOnTarget) {
+        plainFrame(target, buttons);
+        return;
+    }
+    // Only where sending a row costs more than reading it is a buffer read to see it holds the
+    // frame already.
+    Repeat* repeat = convertingWindow() && bitmap_color_depth(target) == bitmap_color_depth(screen)
+                         ? &repeatHere()
+                         : nullptr;
+    if (repeat != nullptr && repeat->holds(target, buttons)) {
+        DrawnRows pointer(target);
+        presentWithPointer(target, buttons, pointer, &repeat->rows());
+        return;
+    }
+    clearFrame(target);
+    {
+        DrawnRows drawn(target);
+        drawButtons(target, buttons);
+        if (labelsOutOfSight(buttons)) {
+            drawn.markAll();
+        }
+        presentWithPointer(target, buttons, drawn, nullptr);
+    }
+    if (repeat != nullptr) {
+        repeat->composed(target, buttons);
+    }
 }
 
 // The frame is stretched onto the screen as it is, and the pointer drawn over it after, at the

@@ -10,14 +10,16 @@ namespace detail {
 
 namespace {
 
-// Pixels are tested a block at a time without branching on them, so that the compiler can test
-// many at once, and the first block that differs ends the test.
-const int kBlock = 64;
+// Pixels are tested a block of 256 bytes at a time without branching on them, so that the
+// compiler can test many at once, and the first block that differs ends the test: at 64 bytes a
+// block, the test per block halves the speed.
+const std::size_t kBlock = 256;
 
 template <typename P>
 bool holdsUnmasked(const P* s, const P* b, int n, P mask) {
-    for (int start = 0; start < n; start += kBlock) {
-        const int end = std::min(n, start + kBlock);
+    const int block = static_cast<int>(kBlock / sizeof(P));
+    for (int start = 0; start < n; start += block) {
+        const int end = std::min(n, start + block);
         unsigned char differs = 0;
         for (int i = start; i < end; ++i) {
             differs |= (b[i] != mask) & (b[i] != s[i]);
@@ -39,19 +41,29 @@ bool holdsUnmasked24(const unsigned char* s, const unsigned char* b, int n, int 
     return true;
 }
 
-bool holdsZero(const unsigned char* s, std::size_t bytes) {
-    for (std::size_t start = 0; start < bytes; start += kBlock) {
-        const std::size_t end = std::min(bytes, start + kBlock);
-        unsigned char any = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            any |= s[i];
+}  // namespace
+
+bool allZero(const unsigned char* s, std::size_t bytes) {
+    std::size_t i = 0;
+    for (; i + kBlock <= bytes; i += kBlock) {
+        std::uint64_t any = 0;
+        for (std::size_t k = 0; k < kBlock; k += sizeof any) {
+            std::uint64_t word;
+            std::memcpy(&word, s + i + k, sizeof word);
+            any |= word;
         }
-        if (any) {
+        if (any != 0) {
             return false;
         }
     }
-    return true;
+    unsigned char rest = 0;
+    for (; i < bytes; ++i) {
+        rest |= s[i];
+    }
+    return rest == 0;
 }
+
+namespace {
 
 bool holdsMasked(const unsigned char* s, const unsigned char* b, int n, int depth, int mask) {
     switch (depth) {
@@ -84,12 +96,23 @@ bool screenHolds(BITMAP* buffer, int y, Row kind, Columns c) {
     const unsigned char* b = buffer->line[y] + offset;
     s += offset;
     if (kind == Row::Clear) {
-        return holdsZero(s, static_cast<std::size_t>(n) * pixel);
+        return allZero(s, static_cast<std::size_t>(n) * pixel);
     }
     if (kind == Row::Copy) {
         return std::memcmp(s, b, static_cast<std::size_t>(n) * pixel) == 0;
     }
     return holdsMasked(s, b, n, bitmap_color_depth(buffer), bitmap_mask_color(buffer));
+}
+
+bool screenHoldsSpan(BITMAP* buffer, int y, Row kind, Row outside, Columns span, Columns c) {
+    if (span.left >= span.right) {
+        return screenHolds(buffer, y, outside, c);
+    }
+    const Columns before{c.left, std::min(c.right, span.left)};
+    const Columns within{std::max(c.left, span.left), std::min(c.right, span.right)};
+    const Columns after{std::max(c.left, span.right), c.right};
+    return screenHolds(buffer, y, outside, before) && screenHolds(buffer, y, kind, within) &&
+           screenHolds(buffer, y, outside, after);
 }
 
 }  // namespace detail

@@ -7,6 +7,8 @@
 
 #include <allegro.h>
 
+#include <cstddef>
+
 namespace vantrel {
 namespace detail {
 
@@ -21,6 +23,14 @@ namespace detail {
 // them; so a row the screen's memory already holds shows on the window as writing it again would
 // leave it, and need not be sent.
 bool screenHolds(BITMAP* buffer, int y, Row kind, Columns c);
+
+// screenHolds() for a row of the buffer that is colour 0 outside columns `span`, sent as
+// `outside` there (Clear, or Skip where colour 0 is the mask colour) and as `kind` within: the
+// screen is read alone where the buffer is known to be colour 0.
+bool screenHoldsSpan(BITMAP* buffer, int y, Row kind, Row outside, Columns span, Columns c);
+
+// Whether the `bytes` bytes from `s` are all 0.
+bool allZero(const unsigned char* s, std::size_t bytes);
 
 }  // namespace detail
 }  // namespace vantrel

@@ -163,30 +163,49 @@ private:
     Columns c_;
 };
 
+// How row y of the buffer goes to the screen; see present().
+Row rowKind(BITMAP* buffer, int y, bool unwritten, const LastRows* last, Columns span,
+            bool withoutMask) {
+    const int mask = bitmap_mask_color(buffer);
+    if (unwritten && (last == nullptr || span.left >= span.right)) {
+        return mask == 0 ? Row::Skip : Row::Clear;
+    }
+    if (withoutMask) {
+        return Row::Copy;
+    }
+    return unwritten ? last->kind(y) : classify(buffer, y, mask);
+}
+
 }  // namespace
 
-void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn) {
+bool convertingWindow() {
+    return isX11Screen() && desktop_color_depth() != bitmap_color_depth(screen);
+}
+
+void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn, const LastRows* last) {
     if (!is_memory_bitmap(buffer) || !screen->clip ||
         bitmap_color_depth(buffer) != bitmap_color_depth(screen) ||
         !(is_memory_bitmap(screen) || isX11Screen())) {
         draw_sprite(screen, buffer, 0, 0);
         return;
     }
-    const int mask = bitmap_mask_color(buffer);
-    const Row cleared = mask == 0 ? Row::Skip : Row::Clear;
+    const Row cleared = bitmap_mask_color(buffer) == 0 ? Row::Skip : Row::Clear;
     const int rows = std::min(buffer->h, screen->cb);
     const int top = std::max(0, screen->ct);
     // Rows a window already holds are not sent again: see screenHolds(). Reading a row costs
     // about what sending it does where the window takes the screen's pixels as they are (a screen
     // of the desktop's depth), so rows are read only where each one sent would be converted.
-    const bool window = isX11Screen() && desktop_color_depth() != bitmap_color_depth(screen);
+    const bool window = convertingWindow();
     const Columns onScreen{std::max(0, screen->cl), std::min(buffer->w, screen->cr)};
     Runs runs(buffer, top);
     for (int y = top; y < rows; ++y) {
-        const Row kind = drawn != nullptr && !drawn->written(y) ? cleared
-                         : withoutMask                          ? Row::Copy
-                                                                : classify(buffer, y, mask);
-        runs.add(y, window && screenHolds(buffer, y, kind, onScreen) ? Row::Skip : kind);
+        const bool unwritten = drawn != nullptr && !drawn->written(y);
+        const Columns span = unwritten && last != nullptr ? last->span(y) : Columns{0, 0};
+        const Row kind = rowKind(buffer, y, unwritten, last, span, withoutMask);
+        const bool held = window && (unwritten && last != nullptr
+                                         ? screenHoldsSpan(buffer, y, kind, cleared, span, onScreen)
+                                         : screenHolds(buffer, y, kind, onScreen));
+        runs.add(y, held ? Row::Skip : kind);
     }
     runs.flush(rows);
 }

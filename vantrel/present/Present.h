@@ -4,6 +4,7 @@
 #define VANTREL_PRESENT_PRESENT_H
 
 #include <vantrel/present/DrawnRows.h>
+#include <vantrel/present/LastFrame.h>
 
 #include <allegro.h>
 
@@ -17,12 +18,19 @@ namespace detail {
 // all are. `drawn`, when given, says which rows were drawn on since the whole buffer was
 // cleared: the others hold colour 0 alone, so they are written to the screen without being read.
 // `withoutMask` says that the buffer holds no mask-coloured pixel, so its rows need not be read
-// either. Every other screen takes the one draw_sprite.
-void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn);
+// either. `last`, when given with `drawn`, holds the rows the buffer held before `drawn` began
+// (a frame that repeats): a row not drawn on since is colour 0 outside its kept span, so that the
+// window is read alone there. Every other screen takes the one draw_sprite.
+void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn,
+             const LastRows* last = nullptr);
 
 // Whether the screen is an X11 window's (or full-screen X11) bitmap, the one kind of video screen
 // onto which rows composed in memory are measured to go over faster than Allegro's own loops.
 bool isX11Screen();
+
+// Whether the screen is an X11 window's whose depth is not the desktop's, so that every row sent
+// there is converted: there, reading a row costs less than sending it.
+bool convertingWindow();
 
 }  // namespace detail
 }  // namespace vantrel
