@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Allocations.h"
 #include "support/OwnFont.h"
 #include "support/RealPointer.h"
 #include "support/Window.h"
@@ -275,6 +276,35 @@ int compareInARow(BITMAP* face) {
     return n;
 }
 
+// Frames of draw_ex onto the window, once two have been drawn, with the host moving, widening and
+// relabelling buttons, drawing on the buffer and moving the pointer between some of them: the
+// allocations they make.
+int framesAllocate(BITMAP* face) {
+    BITMAP* buffer = create_bitmap(kWidth, kHeight);
+    vantrel::GuiManager gui(buffer);
+    addDrawButtons(gui, face);
+    position_mouse(150, 110);
+    rest(50);
+    gui.draw_ex();
+    gui.draw_ex();
+    int asked = 0;
+    {
+        const testing_support::AllocationWatch watch;
+        for (int i = 0; i < 30; ++i) {
+            if (i % 3 == 0) {
+                betweenFrames(gui, face, i % 11 == 6 ? 1 : i % 11);
+                gui.buttons[1]->width += 4;
+                gui.buttons[1]->x2 += 4;
+            }
+            gui.draw_ex();
+        }
+        asked = watch.asked();
+    }
+    gui.buttons.clear();
+    destroy_bitmap(buffer);
+    return asked;
+}
+
 // FRAMES calls of draw() onto a buffer while the pointer moves, the host painting it between
 // frames: under ThreadSanitizer, the faces the library copies must not race with the pointer.
 void drawMoving(int frames, BITMAP* face) {
@@ -453,6 +483,9 @@ int main(int argc, char** argv) {
             "differ\n",
             depth, inARow);
         failed += inARow != 0;
+        const int allocations = framesAllocate(face);
+        std::printf("%d-bit, draw_ex frame after frame: %d allocations\n", depth, allocations);
+        failed += allocations != 0;
         destroy_bitmap(face);
     }
     return failed == 0 ? 0 : 1;

@@ -12,7 +12,10 @@ void LastRows::keep(BITMAP* target) {
     const std::size_t pixel = pixelBytes(target);
     const int mask = bitmap_mask_color(target);
     spans_.resize(static_cast<std::size_t>(target->h));
+    // Room for every row whole, so that keeping the rows of a buffer again never allocates.
     pixels_.clear();
+    pixels_.reserve(static_cast<std::size_t>(target->w) * static_cast<std::size_t>(target->h) *
+                    pixel);
     for (int y = 0; y < target->h; ++y) {
         Columns c = widen(target, y, 0, Columns{target->w, 0});
         if (c.left >= c.right) {
