@@ -41,26 +41,32 @@ bool holdsUnmasked24(const unsigned char* s, const unsigned char* b, int n, int 
     return true;
 }
 
+// The bits of the 64-bit words in `bytes` bytes from `s` together; `bytes` is a multiple of 8.
+std::uint64_t orOfWords(const unsigned char* s, std::size_t bytes) {
+    std::uint64_t any = 0;
+    for (std::size_t k = 0; k < bytes; k += sizeof any) {
+        std::uint64_t word;
+        std::memcpy(&word, s + k, sizeof word);
+        any |= word;
+    }
+    return any;
+}
+
 }  // namespace
 
 bool allZero(const unsigned char* s, std::size_t bytes) {
     std::size_t i = 0;
     for (; i + kBlock <= bytes; i += kBlock) {
-        std::uint64_t any = 0;
-        for (std::size_t k = 0; k < kBlock; k += sizeof any) {
-            std::uint64_t word;
-            std::memcpy(&word, s + i + k, sizeof word);
-            any |= word;
-        }
-        if (any != 0) {
+        if (orOfWords(s + i, kBlock) != 0) {
             return false;
         }
     }
-    unsigned char rest = 0;
-    for (; i < bytes; ++i) {
-        rest |= s[i];
+    const std::size_t words = (bytes - i) / sizeof(std::uint64_t) * sizeof(std::uint64_t);
+    std::uint64_t any = orOfWords(s + i, words);
+    for (i += words; i < bytes; ++i) {
+        any |= s[i];
     }
-    return rest == 0;
+    return any == 0;
 }
 
 namespace {
