@@ -138,9 +138,11 @@ void drawFrame(BITMAP* target, const std::vector<std::unique_ptr<Button>>& butto
         plainFrame(target, buttons);
         return;
     }
-    // Only where sending a row costs more than reading it is a buffer read to see it holds the
-    // frame already.
-    Repeat* repeat = convertingWindow() && bitmap_color_depth(target) == bitmap_color_depth(screen)
+    // Onto an X11 window a buffer is read to see whether it holds the frame already: reading it,
+    // and the window, costs less than clearing, drawing and sending the frame, and a window
+    // holds its rows until something draws there. Onto a memory screen every row is copied
+    // anyway.
+    Repeat* repeat = isX11Screen() && bitmap_color_depth(target) == bitmap_color_depth(screen)
                          ? &repeatHere()
                          : nullptr;
     if (repeat != nullptr && repeat->holds(target, buttons)) {

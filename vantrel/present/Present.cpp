@@ -176,11 +176,13 @@ Row rowKind(BITMAP* buffer, int y, bool unwritten, const LastRows* last, Columns
     return unwritten ? last->kind(y) : classify(buffer, y, mask);
 }
 
-}  // namespace
-
+// Whether the screen is an X11 window's whose depth is not the desktop's, so that every row sent
+// there is converted.
 bool convertingWindow() {
     return isX11Screen() && desktop_color_depth() != bitmap_color_depth(screen);
 }
+
+}  // namespace
 
 void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn, const LastRows* last) {
     if (!is_memory_bitmap(buffer) || !screen->clip ||
@@ -192,9 +194,11 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn, const Las
     const Row cleared = bitmap_mask_color(buffer) == 0 ? Row::Skip : Row::Clear;
     const int rows = std::min(buffer->h, screen->cb);
     const int top = std::max(0, screen->ct);
-    // Rows a window already holds are not sent again: see screenHolds(). Reading a row costs
-    // about what sending it does where the window takes the screen's pixels as they are (a screen
-    // of the desktop's depth), so rows are read only where each one sent would be converted.
+    // Rows a window already holds are not sent again: see screenHolds(). Comparing a row with the
+    // buffer's costs about what sending it does where the window takes the screen's pixels as
+    // they are (a screen of the desktop's depth), so composed rows are compared only where each
+    // one sent would be converted; a repeated row is compared everywhere, since outside its span
+    // the window is read alone.
     const bool window = convertingWindow();
     const Columns onScreen{std::max(0, screen->cl), std::min(buffer->w, screen->cr)};
     Runs runs(buffer, top);
@@ -202,9 +206,9 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn, const Las
         const bool unwritten = drawn != nullptr && !drawn->written(y);
         const Columns span = unwritten && last != nullptr ? last->span(y) : Columns{0, 0};
         const Row kind = rowKind(buffer, y, unwritten, last, span, withoutMask);
-        const bool held = window && (unwritten && last != nullptr
-                                         ? screenHoldsSpan(buffer, y, kind, cleared, span, onScreen)
-                                         : screenHolds(buffer, y, kind, onScreen));
+        const bool held = unwritten && last != nullptr
+                              ? screenHoldsSpan(buffer, y, kind, cleared, span, onScreen)
+                              : window && screenHolds(buffer, y, kind, onScreen);
         runs.add(y, held ? Row::Skip : kind);
     }
     runs.flush(rows);

@@ -28,10 +28,6 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn,
 // onto which rows composed in memory are measured to go over faster than Allegro's own loops.
 bool isX11Screen();
 
-// Whether the screen is an X11 window's whose depth is not the desktop's, so that every row sent
-// there is converted: there, reading a row costs less than sending it.
-bool convertingWindow();
-
 }  // namespace detail
 }  // namespace vantrel
 
