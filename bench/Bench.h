@@ -73,6 +73,8 @@ struct Turn {
     std::function<void()> run;
     // Run before each timing of `run`, untimed: what the timed calls need to follow.
     std::function<void()> before = nullptr;
+    // Run after each timing of `run`, untimed: what the next turn needs to find as it was.
+    std::function<void()> after = nullptr;
 };
 
 // Times the case's contenders in turn, in a new order every iteration so that neither drift nor

@@ -160,12 +160,13 @@ const std::vector<Case>& cases() {
         {"gui_buttons",
          Part::Window,
          "16 outline and label buttons reaching every row, onto the window, after another "
-         "contender's frame and after its own, against Allegro's d_button_proc dialog, "
-         "double-buffered, and the bare transfer",
+         "contender's frame, after its own and with a button moved since, against Allegro's "
+         "d_button_proc dialog, double-buffered, and the bare transfer",
          kBoth,
          "bits",
          {8, 15, 16, 24, 32},
-         {"vantrel", "vantrel_unchanged", "literal", "literal_again", "blit", "d_button_proc"},
+         {"vantrel", "vantrel_unchanged", "vantrel_changed", "literal", "literal_again", "blit",
+          "d_button_proc"},
          buttonDialogFrame},
         {"gui_buttons_idle",
          Part::Window,
@@ -327,6 +328,9 @@ void alternate(benchmark::State& state, const Case& c, const std::vector<Turn>& 
             const Clock::time_point start = Clock::now();
             turns[i].run();
             total[i] += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+            if (turns[i].after) {
+                turns[i].after();
+            }
         }
     }
     for (std::size_t i = 0; i < turns.size(); ++i) {

@@ -272,7 +272,8 @@ void dialogUpdate(benchmark::State& state, const Case& c, Frame f, int n) {
 
 // Sixteen outline faces with labels whose sides reach every row, presented onto the window: the
 // library after whichever contender went before (whose picture the window holds), the library
-// after a frame of its own (nothing changed since), the literal calls twice (their ratio is the
+// after a frame of its own (nothing changed since), the library with a button moved since its
+// last frame (composed again), the literal calls twice (their ratio is the
 // noise band), the bare transfer of the buffer, and the same buttons as Allegro's d_button_proc
 // objects, double-buffered.
 void buttonDialogFrame(benchmark::State& state, const Case& c, Frame f, int bits) {
@@ -285,8 +286,26 @@ void buttonDialogFrame(benchmark::State& state, const Case& c, Frame f, int bits
             rest(20);
             Turn unchanged = repeated(1, [&] { w.gui.draw_ex(); });
             unchanged.before = [&] { w.gui.draw_ex(); };
+            // One button moved a pixel since the last frame, so that the frame is composed again;
+            // it is moved back, and the frame shown as it was, before the next turn.
+            Turn changed = repeated(1, [&] { w.gui.draw_ex(); });
+            const auto move = [&w](int by) {
+                Button& b = *w.gui.buttons.front();
+                b.x += by;
+                b.x2 += by;
+            };
+            changed.before = [&] {
+                w.gui.draw_ex();
+                move(1);
+            };
+            changed.after = [&] {
+                move(-1);
+                for (int i = 0; i < 3; ++i) {
+                    w.gui.draw_ex();
+                }
+            };
             alternate(state, c,
-                      {repeated(1, [&] { w.gui.draw_ex(); }), unchanged,
+                      {repeated(1, [&] { w.gui.draw_ex(); }), unchanged, changed,
                        repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
                        repeated(1, [&] { drawExByHand(w.gui.buttons, buffer); }),
                        repeated(1, [&] { blit(buffer, screen, 0, 0, 0, 0, f.w, f.h); }),

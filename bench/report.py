@@ -172,6 +172,8 @@ def goals(fig):
     after_other = [r("gui_buttons", f, b, "vantrel", "blit") for f, b in fig.rows("gui_buttons")]
     unchanged = [r("gui_buttons", f, b, "vantrel_unchanged", "blit")
                  for f, b in fig.rows("gui_buttons")]
+    changed = [r("gui_buttons", f, b, "vantrel_changed", "blit")
+               for f, b in fig.rows("gui_buttons")]
     scaled = [r("scaled", f, b, "vantrel", "literal") for f, b in fig.rows("scaled")]
     band = [r(case, f, v, "literal_again", "literal") for case in ("gui_buttons", "scaled")
             for f, v in fig.rows(case)]
@@ -185,6 +187,8 @@ def goals(fig):
         ["the same buttons after another picture on the window, against the bare transfer",
          "at most 1.10", f"{min(after_other):.2f} to {max(after_other):.2f}",
          verdict(max(after_other) <= 1.1)],
+        ["the same buttons with one moved a pixel since the last frame (composed again), "
+         "against the bare transfer", "", f"{min(changed):.2f} to {max(changed):.2f}", ""],
         ["draw_ex_scaled, 160x120 shown x4, against stretch_blit and the pointer by hand, "
          "every depth", "at most 1.00", f"{min(scaled):.2f} to {max(scaled):.2f}",
          verdict(max(scaled) <= 1.0)],
@@ -394,11 +398,13 @@ def report(fig, context, findings, counts, load):
         "host of Allegro's GUI does it: `update_dialog` into the back buffer every frame, then "
         "the buffer shown with the pointer. `vantrel` follows whichever contender went before, "
         "so the window holds another picture; `vantrel_unchanged` follows a `draw_ex` of its "
-        "own, nothing changed since. `blit` is the bare transfer of the buffer to the window; "
+        "own, nothing changed since; `vantrel_changed` follows one with a button moved a pixel "
+        "since, so the frame is composed again. `blit` is the bare transfer of the buffer to the window; "
         "`literal_again` is the literal calls timed once more, so that its ratio to `literal` "
         "is the noise band of the row.\n",
-        comparison(fig, "gui_buttons", ["vantrel", "vantrel_unchanged", "literal",
-                                        "literal_again", "blit", "d_button_proc"], "blit"),
+        comparison(fig, "gui_buttons", ["vantrel", "vantrel_unchanged", "vantrel_changed",
+                                        "literal", "literal_again", "blit", "d_button_proc"],
+                   "blit"),
         comparison(fig, "gui_buttons_idle", ["vantrel", "update_dialog"], "update_dialog"),
         "## A frame shown magnified\n",
         "A 160x120 frame of 16 buttons, shown four times as large in the 640x480 window with "

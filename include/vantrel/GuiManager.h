@@ -96,7 +96,10 @@ public:
     /// 8-bit modes the cleared background, colour 0, is not copied), then hides the pointer
     /// again. Onto a screen that is not a memory bitmap it keeps one bitmap of the screen's size
     /// and depth from call to call, made again when the screen changes and freed by
-    /// allegro_exit().
+    /// allegro_exit(). Onto an X11 window each thread also keeps what its last frame was composed
+    /// from and the pixels it left in the buffer (the buffer's size again at most, with the faces
+    /// and the font's glyphs): a frame composed from the same again, whose buffer is read and
+    /// found to hold those pixels still, is presented without being composed.
     void draw_ex();
     /// draw_ex() for a host that shows a small frame magnified (see setFrameOnScreen()): clears
     /// `target` to colour 0, draws every button, puts it onto `screen` stretched by the frame's
