@@ -61,6 +61,7 @@ struct Scene {
     vantrel::GuiManager gui;
     Repeat repeat;
     std::unique_ptr<OwnFont> ownFont;
+    BitmapPtr otherDepth;
 };
 
 TEST(Repeat, TheThirdFrameOfTheSameButtonsRepeats) {
@@ -134,6 +135,38 @@ TEST(Repeat, AnythingTheFrameIsComposedFromStopsIt) {
             drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
             set_uformat(format);
             mouse_x = pointerX;
+        }
+    }
+}
+
+// Frames whose pixels do not follow from what is kept are composed every time, however long
+// nothing changes.
+TEST(Repeat, FramesNotToldByTheirInputsAreAlwaysComposed) {
+    const Change changes[] = {
+        {"Allegro's drawing mode", [](Scene&) { drawing_mode(DRAW_MODE_XOR, nullptr, 0, 0); },
+         false},
+        {"a font of the host's own renderer",
+         [](Scene& s) { s.ownFont = std::make_unique<OwnFont>(); }, false},
+        {"a face of another depth",
+         [](Scene& s) {
+             s.otherDepth.reset(
+                 create_bitmap_ex(bitmap_color_depth(s.buffer.get()) == 8 ? 32 : 8, 6, 6));
+             clear_bitmap(s.otherDepth.get());
+             s.gui.buttons[3]->image = s.otherDepth.get();
+         },
+         false},
+    };
+    for (int depth : {8, 32}) {
+        useDepth(depth);
+        for (const Change& c : changes) {
+            {
+                Scene s;
+                c.make(s);
+                for (int i = 0; i < 6; ++i) {
+                    EXPECT_FALSE(s.frame()) << depth << "-bit, " << c.what << ", frame " << i;
+                }
+            }
+            drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
         }
     }
 }

@@ -25,9 +25,10 @@ bool anyLabel(const FrameInputs::Buttons& buttons) {
     return false;
 }
 
-// Calls `f` with the bytes of every row of every visible face, in the order of the buttons.
+// Calls `f` with the bytes of every row of every visible face, in the order of the buttons, for
+// as long as it answers true; whether it always did.
 template <typename F>
-void eachFaceRow(const FrameInputs::Buttons& buttons, F f) {
+bool eachFaceRow(const FrameInputs::Buttons& buttons, F f) {
     for (const auto& p : buttons) {
         BITMAP* image = p->visible ? p->image : nullptr;
         if (image == nullptr) {
@@ -35,34 +36,41 @@ void eachFaceRow(const FrameInputs::Buttons& buttons, F f) {
         }
         const std::size_t bytes = static_cast<std::size_t>(image->w) * pixelBytes(image);
         for (int y = 0; y < image->h; ++y) {
-            f(image->line[y], bytes);
-        }
-    }
-}
-
-// Calls `f` with the bytes of each character range of the monochrome `font` and of each of its
-// glyphs (size and bits), as Allegro's monochrome renderer reads them.
-template <typename F>
-void eachGlyph(F f) {
-    for (auto* r = static_cast<const FONT_MONO_DATA*>(font->data); r != nullptr; r = r->next) {
-        f(r, 2 * sizeof(int));
-        for (int c = 0; c < r->end - r->begin; ++c) {
-            const FONT_GLYPH* g = r->glyphs[c];
-            if (g != nullptr) {
-                f(g, offsetof(FONT_GLYPH, dat) +
-                         static_cast<std::size_t>((g->w + 7) / 8) * static_cast<std::size_t>(g->h));
+            if (!f(image->line[y], bytes)) {
+                return false;
             }
         }
     }
+    return true;
 }
 
-// Calls `f` with every byte range the frame's pixels follow from beyond the fields.
+// Calls `f` with the bytes of each character range of the monochrome `font` and of each of its
+// glyphs (size and bits), as Allegro's monochrome renderer reads them, for as long as it answers
+// true; whether it always did.
 template <typename F>
-void eachPixelInput(const FrameInputs::Buttons& buttons, bool labels, F f) {
-    eachFaceRow(buttons, f);
-    if (labels) {
-        eachGlyph(f);
+bool eachGlyph(F f) {
+    for (auto* r = static_cast<const FONT_MONO_DATA*>(font->data); r != nullptr; r = r->next) {
+        if (!f(r, 2 * sizeof(int))) {
+            return false;
+        }
+        for (int c = 0; c < r->end - r->begin; ++c) {
+            const FONT_GLYPH* g = r->glyphs[c];
+            const std::size_t bits = g != nullptr ? static_cast<std::size_t>((g->w + 7) / 8) *
+                                                        static_cast<std::size_t>(g->h)
+                                                  : 0;
+            if (g != nullptr && !f(g, offsetof(FONT_GLYPH, dat) + bits)) {
+                return false;
+            }
+        }
     }
+    return true;
+}
+
+// Calls `f` with every byte range the frame's pixels follow from beyond the fields, for as long as
+// it answers true; whether it always did.
+template <typename F>
+bool eachPixelInput(const FrameInputs::Buttons& buttons, bool labels, F f) {
+    return eachFaceRow(buttons, f) && (!labels || eachGlyph(f));
 }
 
 // What faces and glyphs may take beyond the buffer's own size: Allegro's own font, with its
@@ -123,11 +131,16 @@ bool FrameInputs::followable(BITMAP* target, const Buttons& buttons) {
     if (labels && (font == nullptr || font->vtable != font_vtable_mono)) {
         return false;
     }
+    // The count stops at the limit, so that a font of many thousands of glyphs is not walked
+    // whole every frame.
+    const std::size_t limit = static_cast<std::size_t>(target->w) *
+                                  static_cast<std::size_t>(target->h) * pixelBytes(target) +
+                              kGlyphRoom;
     std::size_t total = 0;
-    eachPixelInput(buttons, labels, [&total](const void*, std::size_t bytes) { total += bytes; });
-    const std::size_t frame = static_cast<std::size_t>(target->w) *
-                              static_cast<std::size_t>(target->h) * pixelBytes(target);
-    return total <= frame + kGlyphRoom;
+    return eachPixelInput(buttons, labels, [&total, limit](const void*, std::size_t bytes) {
+        total += bytes;
+        return total <= limit;
+    });
 }
 
 FrameInputs::Target FrameInputs::targetNow(BITMAP* target, bool labels) {
@@ -168,11 +181,11 @@ bool FrameInputs::samePixels(const Buttons& buttons) const {
         return false;
     }
     std::size_t at = 0;
-    bool same = true;
-    eachPixelInput(buttons, labels_, [&](const void* from, std::size_t bytes) {
-        same = same && at + bytes <= pixels_.size() &&
-               std::memcmp(pixels_.data() + at, from, bytes) == 0;
+    const bool same = eachPixelInput(buttons, labels_, [&](const void* from, std::size_t bytes) {
+        const bool kept =
+            at + bytes <= pixels_.size() && std::memcmp(pixels_.data() + at, from, bytes) == 0;
         at += bytes;
+        return kept;
     });
     return same && at == pixels_.size();
 }
@@ -200,16 +213,12 @@ void FrameInputs::keepPixels(const Buttons& buttons) {
     eachPixelInput(buttons, labels_, [this](const void* from, std::size_t bytes) {
         const auto* b = static_cast<const unsigned char*>(from);
         pixels_.insert(pixels_.end(), b, b + bytes);
+        return true;
     });
     pixelsKept_ = true;
 }
 
 void FrameInputs::forgetPixels() {
-    pixelsKept_ = false;
-}
-
-void FrameInputs::forget() {
-    fields_ = false;
     pixelsKept_ = false;
 }
 

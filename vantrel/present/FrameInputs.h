@@ -35,14 +35,12 @@ public:
     // Whether the faces' and the glyphs' pixels now are those kept; false if none are.
     bool samePixels(const Buttons& buttons) const;
 
-    // Keeps the fields now, which must be followable, and forgets any pixels kept.
+    // Keeps the fields now, and forgets any pixels kept.
     void keepFields(BITMAP* target, const Buttons& buttons);
     // Keeps the pixels now, of the buttons whose fields are kept.
     void keepPixels(const Buttons& buttons);
     // Forgets the pixels kept.
     void forgetPixels();
-    // Forgets everything kept.
-    void forget();
 
 private:
     struct Drawn {

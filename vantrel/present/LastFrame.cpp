@@ -69,11 +69,11 @@ void Repeat::composed(BITMAP* target, const FrameInputs::Buttons& buttons) {
         rows_.forget();
         wait_ = 0;
         backOff_ = 0;
-        if (FrameInputs::followable(target, buttons)) {
-            inputs_.keepFields(target, buttons);
-        } else {
-            inputs_.forget();
-        }
+        inputs_.keepFields(target, buttons);
+        followable_ = FrameInputs::followable(target, buttons);
+        return;
+    }
+    if (!followable_) {
         return;
     }
     if (wait_ > 0) {

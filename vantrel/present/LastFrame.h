@@ -49,9 +49,11 @@ private:
 //
 // Inputs are kept from one frame; once the next has the same fields, its pixels and rows are kept
 // too, and from the frame after that a frame of the same inputs whose buffer holds those rows
-// repeats. A frame that could have repeated and did not (the host drew on the buffer, or changed a
-// face's pixels) puts off keeping rows again for a number of frames that doubles each time, up to
-// 64, so that a buffer drawn on every frame is not also read every frame.
+// repeats. Fields whose frames do not follow from what is kept (see FrameInputs::followable())
+// are kept all the same, so that frame after frame of them is told apart by the fields alone. A
+// frame that could have repeated and did not (the host drew on the buffer, or changed a face's
+// pixels) puts off keeping rows again for a number of frames that doubles each time, up to 64, so
+// that a buffer drawn on every frame is not also read every frame.
 class Repeat {
 public:
     // Whether `target` holds, as it stands, what clearing it and drawing `buttons` would leave.
@@ -65,6 +67,8 @@ private:
     FrameInputs inputs_;
     LastRows rows_;
     bool sameFields_ = false;
+    // Whether frames of the fields kept follow from what is kept; judged once for those fields.
+    bool followable_ = false;
     int wait_ = 0;
     int backOff_ = 0;
 };
