@@ -28,6 +28,9 @@ button() { send 1 "$1" "$2"; }
 # A tap of axis NUMBER to VALUE, which the shim puts back in the middle once the program has
 # read it (the type's bit 0x40).
 flick() { send $((2 | 0x40)) "$1" "$2"; }
+# A press of button NUMBER for one poll of the joystick, which the shim releases once the program
+# has read it: shorter than a frame, however loaded the machine.
+tap() { send $((1 | 0x40)) "$1" 1; }
 
 start_x
 mkfifo "$work/pad"
@@ -63,12 +66,10 @@ button 0 1; shows 2 -1 2
 button 0 0
 activated "id=2 by=keys label=Options"
 
-# Presses of 2 ms, far shorter than a frame, each one chosen: the program's joystick latch polls
-# between the frames.
+# Presses of one poll of the joystick, far shorter than a frame, each one chosen: the program's
+# joystick latch polls between the frames.
 for _ in 1 2 3 4 5; do
-    button 0 1
-    sleep 0.002
-    button 0 0
+    tap 0
     activated "id=2 by=keys label=Options"
     sleep 0.2
 done
