@@ -36,6 +36,9 @@ struct Scene {
         gui.addButton(3, 50, 30, face.get());
     }
     ~Scene() {
+        if (table != nullptr) {
+            buffer->vtable = table;
+        }
         ownFont.reset();
         font = saved;
         destroy_font(glyphs);
@@ -62,6 +65,8 @@ struct Scene {
     Repeat repeat;
     std::unique_ptr<OwnFont> ownFont;
     BitmapPtr otherDepth;
+    // The buffer's own table, while it points to another.
+    GFX_VTABLE* table = nullptr;
 };
 
 TEST(Repeat, TheThirdFrameOfTheSameButtonsRepeats) {
@@ -113,6 +118,14 @@ TEST(Repeat, AnythingTheFrameIsComposedFromStopsIt) {
         {"a button disabled", [](Scene& s) { s.gui.buttons[0]->enabled = false; }, true},
         {"a button added", [](Scene& s) { s.gui.addButton(9, 1, 1, 5, 5, nullptr); }, false},
         {"a button removed", [](Scene& s) { s.gui.removeButtonAt(0); }, false},
+        {"the buffer's drawing functions",
+         [](Scene& s) {
+             static GFX_VTABLE copy;
+             copy = *s.buffer->vtable;
+             s.table = s.buffer->vtable;
+             s.buffer->vtable = &copy;
+         },
+         false},
         {"the buffer's clipping rectangle",
          [](Scene& s) { set_clip_rect(s.buffer.get(), 0, 0, 30, 30); }, false},
         {"Allegro's drawing mode", [](Scene&) { drawing_mode(DRAW_MODE_XOR, nullptr, 0, 0); },

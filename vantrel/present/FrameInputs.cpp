@@ -80,9 +80,9 @@ const std::size_t kGlyphRoom = 64 * 1024;
 }  // namespace
 
 bool FrameInputs::Target::operator==(const Target& o) const {
-    return bitmap == o.bitmap && memory == o.memory && w == o.w && h == o.h && depth == o.depth &&
-           clip == o.clip && cl == o.cl && ct == o.ct && cr == o.cr && cb == o.cb &&
-           mode == o.mode && font == o.font && fontTable == o.fontTable &&
+    return bitmap == o.bitmap && memory == o.memory && table == o.table && w == o.w && h == o.h &&
+           depth == o.depth && clip == o.clip && cl == o.cl && ct == o.ct && cr == o.cr &&
+           cb == o.cb && mode == o.mode && font == o.font && fontTable == o.fontTable &&
            fontHeight == o.fontHeight && format == o.format && missing == o.missing;
 }
 
@@ -147,6 +147,7 @@ FrameInputs::Target FrameInputs::targetNow(BITMAP* target, bool labels) {
     const FONT* f = labels ? font : nullptr;
     return Target{target,
                   target->h > 0 ? target->line[0] : nullptr,
+                  target->vtable,
                   target->w,
                   target->h,
                   bitmap_color_depth(target),

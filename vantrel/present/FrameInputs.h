@@ -16,10 +16,10 @@ namespace vantrel {
 namespace detail {
 
 // Everything that clearing a back buffer and drawing buttons on it reads, kept from one frame to
-// compare with the next: the buffer's size, depth, memory and clipping rectangle; Allegro's
-// drawing mode, font and text encoding; every visible button's drawn fields in order; the pixels
-// of every face and the glyphs of the font. Two frames composed from the same inputs leave the
-// same pixels in the buffer.
+// compare with the next: the buffer's size, depth, memory, drawing functions and clipping
+// rectangle; Allegro's drawing mode, font and text encoding; every visible button's drawn fields
+// in order; the pixels of every face and the glyphs of the font. Two frames composed from the same
+// inputs leave the same pixels in the buffer.
 class FrameInputs {
 public:
     using Buttons = std::vector<std::unique_ptr<Button>>;
@@ -58,6 +58,7 @@ private:
     struct Target {
         const BITMAP* bitmap;
         const unsigned char* memory;
+        const GFX_VTABLE* table;
         int w, h, depth, clip, cl, ct, cr, cb, mode;
         // The font and the text encoding, where a label is drawn; null and 0 otherwise.
         const FONT* font;
