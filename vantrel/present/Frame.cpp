@@ -4,6 +4,7 @@
 #include <vantrel/input/Devices.h>
 #include <vantrel/input/Frame.h>
 #include <vantrel/present/DrawnRows.h>
+#include <vantrel/present/FrameInputs.h>
 #include <vantrel/present/LastFrame.h>
 #include <vantrel/present/PointerLock.h>
 #include <vantrel/present/Present.h>
@@ -47,19 +48,10 @@ bool fontDrawsThroughBitmap() {
            render == font_vtable_trans->render;
 }
 
-bool labelled(const Button& b) {
-    return b.visible && b.showText && !b.text.empty();
-}
-
 // Whether a visible label is drawn in a font whose rows the watch may not see. The font is looked
 // at only once a label is found: a host that draws no text may leave `font` null.
 bool labelsOutOfSight(const std::vector<std::unique_ptr<Button>>& buttons) {
-    for (const auto& p : buttons) {
-        if (labelled(*p)) {
-            return !fontDrawsThroughBitmap();
-        }
-    }
-    return false;
+    return anyLabel(buttons) && !fontDrawsThroughBitmap();
 }
 
 // Whether the freshly cleared target, once the buttons are drawn on it, is sure to hold no

@@ -10,13 +10,11 @@
 namespace vantrel {
 namespace detail {
 
-namespace {
-
 bool labelled(const Button& b) {
     return b.visible && b.showText && !b.text.empty();
 }
 
-bool anyLabel(const FrameInputs::Buttons& buttons) {
+bool anyLabel(const std::vector<std::unique_ptr<Button>>& buttons) {
     for (const auto& p : buttons) {
         if (labelled(*p)) {
             return true;
@@ -24,6 +22,8 @@ bool anyLabel(const FrameInputs::Buttons& buttons) {
     }
     return false;
 }
+
+namespace {
 
 // Calls `f` with the bytes of every row of every visible face, in the order of the buttons, for
 // as long as it answers true; whether it always did.
@@ -55,10 +55,12 @@ bool eachGlyph(F f) {
         }
         for (int c = 0; c < r->end - r->begin; ++c) {
             const FONT_GLYPH* g = r->glyphs[c];
-            const std::size_t bits = g != nullptr ? static_cast<std::size_t>((g->w + 7) / 8) *
-                                                        static_cast<std::size_t>(g->h)
-                                                  : 0;
-            if (g != nullptr && !f(g, offsetof(FONT_GLYPH, dat) + bits)) {
+            if (g == nullptr) {
+                continue;
+            }
+            const std::size_t bits =
+                static_cast<std::size_t>((g->w + 7) / 8) * static_cast<std::size_t>(g->h);
+            if (!f(g, offsetof(FONT_GLYPH, dat) + bits)) {
                 return false;
             }
         }

@@ -15,6 +15,12 @@
 namespace vantrel {
 namespace detail {
 
+// Whether `b` draws a label: it is visible, shows its text and has some.
+bool labelled(const Button& b);
+
+// Whether any of `buttons` draws a label.
+bool anyLabel(const std::vector<std::unique_ptr<Button>>& buttons);
+
 // Everything that clearing a back buffer and drawing buttons on it reads, kept from one frame to
 // compare with the next: the buffer's size, depth, memory, drawing functions and clipping
 // rectangle; Allegro's drawing mode, font and text encoding; every visible button's drawn fields

@@ -163,17 +163,17 @@ private:
     Columns c_;
 };
 
-// How row y of the buffer goes to the screen; see present().
+// How row y of the buffer goes to the screen, `cleared` where it holds colour 0 alone; see
+// present().
 Row rowKind(BITMAP* buffer, int y, bool unwritten, const LastRows* last, Columns span,
-            bool withoutMask) {
-    const int mask = bitmap_mask_color(buffer);
+            bool withoutMask, Row cleared) {
     if (unwritten && (last == nullptr || span.left >= span.right)) {
-        return mask == 0 ? Row::Skip : Row::Clear;
+        return cleared;
     }
     if (withoutMask) {
         return Row::Copy;
     }
-    return unwritten ? last->kind(y) : classify(buffer, y, mask);
+    return unwritten ? last->kind(y) : classify(buffer, y, bitmap_mask_color(buffer));
 }
 
 // Whether the screen is an X11 window's whose depth is not the desktop's, so that every row sent
@@ -205,7 +205,7 @@ void present(BITMAP* buffer, bool withoutMask, const DrawnRows* drawn, const Las
     for (int y = top; y < rows; ++y) {
         const bool unwritten = drawn != nullptr && !drawn->written(y);
         const Columns span = unwritten && last != nullptr ? last->span(y) : Columns{0, 0};
-        const Row kind = rowKind(buffer, y, unwritten, last, span, withoutMask);
+        const Row kind = rowKind(buffer, y, unwritten, last, span, withoutMask, cleared);
         const bool held = unwritten && last != nullptr
                               ? screenHoldsSpan(buffer, y, kind, cleared, span, onScreen)
                               : window && screenHolds(buffer, y, kind, onScreen);
