@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <new>
@@ -390,8 +391,12 @@ TEST_F(ImageFileReadTest, AFileSwappedWhileLoadingGivesTheValidImageOrNone) {
         made(file + ".next");
         std::atomic<bool> stop(false);
         std::thread swapper(swapUntil, std::cref(stop), std::cref(s), file, validFile, hostileFile);
+        // The swapper may sit descheduled on the hostile file for longer than many loads take on
+        // a loaded machine, so the loads go on past 400 until one has caught the valid file.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int loaded = 0;
-        for (int i = 0; i < 400; ++i) {
+        for (int i = 0; i < 400 || (loaded == 0 && std::chrono::steady_clock::now() < deadline);
+             ++i) {
             const Button b(1, 0, 0, file);
             if (b.image != nullptr) {
                 ++loaded;
