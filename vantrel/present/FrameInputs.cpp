@@ -88,12 +88,13 @@ bool FrameInputs::Target::operator==(const Target& o) const {
            fontHeight == o.fontHeight && format == o.format && missing == o.missing;
 }
 
+FrameInputs::Shape FrameInputs::Shape::of(BITMAP* image) {
+    return image != nullptr ? Shape{image->w, image->h, bitmap_color_depth(image)} : Shape{0, 0, 0};
+}
+
 bool FrameInputs::Drawn::drawsAs(const Button& b) const {
-    const BITMAP* i = b.image;
     return x == b.x && y == b.y && x2 == b.x2 && y2 == b.y2 && width == b.width &&
-           height == b.height && image == i && imageW == (i != nullptr ? i->w : 0) &&
-           imageH == (i != nullptr ? i->h : 0) &&
-           imageDepth == (i != nullptr ? bitmap_color_depth(b.image) : 0) &&
+           height == b.height && image == b.image && shape == Shape::of(b.image) &&
            textColor == b.textColor && borderColor == b.borderColor && showText == b.showText &&
            showBorder == b.showBorder && (!showText || text == b.text);
 }
@@ -101,17 +102,14 @@ bool FrameInputs::Drawn::drawsAs(const Button& b) const {
 // The text's storage is kept from one frame to the next, so that keeping fields again allocates
 // only for a longer label.
 void FrameInputs::Drawn::take(const Button& b) {
-    const BITMAP* i = b.image;
     x = b.x;
     y = b.y;
     x2 = b.x2;
     y2 = b.y2;
     width = b.width;
     height = b.height;
-    image = i;
-    imageW = i != nullptr ? i->w : 0;
-    imageH = i != nullptr ? i->h : 0;
-    imageDepth = i != nullptr ? bitmap_color_depth(b.image) : 0;
+    image = b.image;
+    shape = Shape::of(b.image);
     text.assign(b.showText ? b.text.c_str() : "", b.showText ? b.text.size() : 0);
     textColor = b.textColor;
     borderColor = b.borderColor;

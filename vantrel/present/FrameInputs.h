@@ -49,10 +49,16 @@ public:
     void forgetPixels();
 
 private:
+    // A face's size and depth; zeros without a face.
+    struct Shape {
+        int w, h, depth;
+        static Shape of(BITMAP* image);
+        bool operator==(const Shape& o) const { return w == o.w && h == o.h && depth == o.depth; }
+    };
     struct Drawn {
         int x, y, x2, y2, width, height;
         const BITMAP* image;
-        int imageW, imageH, imageDepth;
+        Shape shape;
         std::string text;
         int textColor, borderColor;
         bool showText, showBorder;
